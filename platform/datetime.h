@@ -1,0 +1,56 @@
+// The platform's date value: days counted from 30 December 1899 (day 0), the
+// time of day as the fraction.  Day 32 is 31 January 1900.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+using DateValue = double;
+
+struct Ymd {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  friend bool operator==(const Ymd&, const Ymd&) = default;
+};
+
+bool IsLeapYear(int year);
+int DaysInMonth(int year, int month);  // 0 for a month outside 1..12
+bool IsValidDate(int year, int month, int day);  // years 1..9999
+
+// Whole day number of a proleptic Gregorian date (valid dates only; the
+// caller checks).  EncodeDate(1899, 12, 30) == 0.
+int EncodeDate(int year, int month, int day);
+// The date of the whole day of a date value (the fraction is dropped, days
+// before day 0 round toward minus infinity).
+Ymd DecodeDate(DateValue value);
+// Hour, minute, second and millisecond of the fraction.
+struct Hms {
+  int hour = 0, minute = 0, second = 0, millisecond = 0;
+};
+Hms DecodeTime(DateValue value);
+DateValue EncodeDateTime(int year, int month, int day, int hour, int minute, int second,
+                         int millisecond = 0);
+// Whole day number of a value (floor).
+int DatePart(DateValue value);
+
+// The process date format: year, month and day joined by "-", each with or
+// without leading zeros.  Text that names no existing day, or is not of that
+// shape, gives nullopt.
+std::optional<DateValue> ParseDate(std::string_view text);
+// The same, throwing DateError with the conversion message (the error that an
+// event loop shows, e.g. "'2007-2-29' is not a valid date").
+DateValue StrToDate(std::string_view text);
+
+// "yyyy-MM-dd" (fixed width).
+std::string FormatDate(DateValue value);
+std::string FormatDate(const Ymd& ymd);
+// "yyyy-MM-dd HH:mm:ss".
+std::string FormatDateTime(DateValue value);
+// Reads "yyyy-MM-dd" or "yyyy-MM-dd HH:mm[:ss]" (leading zeros optional).
+std::optional<DateValue> ParseDateTime(std::string_view text);
+
+}  // namespace platform

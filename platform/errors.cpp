@@ -1,0 +1,45 @@
+#include "platform/errors.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+namespace platform {
+
+int StrToInt(const std::string& text) {
+  std::size_t b = 0, e = text.size();
+  while (b < e && static_cast<unsigned char>(text[b]) <= 0x20) ++b;
+  while (e > b && static_cast<unsigned char>(text[e - 1]) <= 0x20) --e;
+  std::string s = text.substr(b, e - b);
+  bool neg = false;
+  std::size_t i = 0;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) neg = s[i++] == '-';
+  int base = 10;
+  if (i < s.size() && s[i] == '$') {
+    base = 16;
+    ++i;
+  } else if (i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
+    base = 16;
+    i += 2;
+  }
+  long long v = 0;
+  bool any = false;
+  for (; i < s.size(); ++i) {
+    int d;
+    char c = s[i];
+    if (c >= '0' && c <= '9') d = c - '0';
+    else if (base == 16 && c >= 'a' && c <= 'f') d = c - 'a' + 10;
+    else if (base == 16 && c >= 'A' && c <= 'F') d = c - 'A' + 10;
+    else { any = false; break; }
+    v = v * base + d;
+    any = true;
+    if (v > static_cast<long long>(INT_MAX) + 1) { any = false; break; }
+  }
+  if (any && i == s.size()) {
+    if (neg) v = -v;
+    if (v >= INT_MIN && v <= INT_MAX) return static_cast<int>(v);
+  }
+  throw ConvertError("'" + text + "' is not a valid integer value");
+}
+
+}  // namespace platform

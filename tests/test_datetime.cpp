@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "platform/datetime.h"
+#include "platform/errors.h"
+
+namespace {
+
+using namespace platform;
+
+TEST(DateValue, KnownDayNumbers) {
+  struct Case { int y, m, d, day; } cases[] = {
+      {1899, 12, 30, 0}, {1900, 1, 31, 32}, {2101, 1, 1, 73416}, {2000, 2, 5, 36561}, {1, 1, 1, -693593},
+  };
+  for (auto c : cases) {
+    EXPECT_EQ(EncodeDate(c.y, c.m, c.d), c.day) << c.y << "-" << c.m << "-" << c.d;
+    EXPECT_EQ(DecodeDate(c.day), (Ymd{c.y, c.m, c.d}));
+  }
+  EXPECT_EQ(DecodeDate(-0.5), (Ymd{1899, 12, 29}));
+}
+
+TEST(DateValue, ProcessDateFormat) {
+  EXPECT_EQ(ParseDate("2008-2-29"), EncodeDate(2008, 2, 29));
+  EXPECT_EQ(ParseDate("1990-01-05"), ParseDate("1990-1-5"));
+  for (const char* bad : {"2007-2-29", "1990/1/5", "1990-13-1", "1990-1", "", "abc", "1990-1-5-1", "1990--5"})
+    EXPECT_FALSE(ParseDate(bad)) << bad;
+  EXPECT_THROW(StrToDate("2007-2-29"), DateError);
+}
+
+TEST(DateValue, FormatsAndTimes) {
+  DateValue v = EncodeDateTime(2024, 2, 4, 16, 27, 5);
+  EXPECT_EQ(FormatDate(v), "2024-02-04");
+  EXPECT_EQ(FormatDateTime(v), "2024-02-04 16:27:05");
+  EXPECT_EQ(ParseDateTime("2024-2-4 16:27:05"), v);
+  EXPECT_EQ(DatePart(v), EncodeDate(2024, 2, 4));
+}
+
+TEST(Convert, StrToInt) {
+  EXPECT_EQ(StrToInt(" 42 "), 42);
+  EXPECT_EQ(StrToInt("-7"), -7);
+  EXPECT_EQ(StrToInt("$1F"), 31);
+  for (const char* bad : {"", "12a", "a", "99999999999", "- 3"}) EXPECT_THROW(StrToInt(bad), ConvertError) << bad;
+}
+
+}  // namespace

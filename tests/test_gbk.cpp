@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include "platform/gbk.h"
+
+namespace {
+
+TEST(Gbk, LiteralsAreGbk) {
+  // 甲子 is BC D7 D7 D3 in GBK; the compiler must have produced exactly that.
+  EXPECT_EQ(std::string("甲子"), std::string("\xBC\xD7\xD7\xD3"));
+  EXPECT_EQ(std::string("巳 10").size(), 5u);
+}
+
+TEST(Gbk, RoundTripsThroughUtf8) {
+  const std::string text = "八字算命 A型 AB型";
+  EXPECT_EQ(gbk::FromUtf8(gbk::ToUtf8(text)), text);
+  EXPECT_EQ(gbk::ToUtf8("\xBC\xD7"), "\xE7\x94\xB2");  // 甲
+}
+
+TEST(Gbk, UnrepresentableBecomesQuestionMark) {
+  // An emoji and a Hangul syllable have no GBK form.
+  EXPECT_EQ(gbk::FromUtf8("a\xF0\x9F\x98\x80" "b"), "a?b");
+  EXPECT_FALSE(gbk::Representable("\xEA\xB0\x80"));  // 가
+  EXPECT_TRUE(gbk::Representable("\xE7\x94\xB2"));
+  EXPECT_EQ(gbk::FromUtf8("x\xFFy"), "x?y");  // invalid UTF-8
+}
+
+TEST(Gbk, AlignedSearchDoesNotMatchAcrossCharacters) {
+  const std::string jiazi = "甲子";
+  const std::string zong = "鬃";  // D7 D7
+  ASSERT_EQ(zong, "\xD7\xD7");
+  EXPECT_NE(jiazi.find(zong), std::string::npos);  // the byte search is wrong
+  EXPECT_FALSE(gbk::Contains(jiazi, zong));
+  EXPECT_TRUE(gbk::Contains(jiazi, "子"));
+  EXPECT_EQ(gbk::Find("a甲子子", "子"), 3u);
+  EXPECT_EQ(gbk::Find("a甲子子", "子", 4), 5u);
+  EXPECT_EQ(gbk::Find("abc", ""), 0u);
+}
+
+TEST(Gbk, TrimRemovesBlanksAndControlsOnly) {
+  EXPECT_EQ(gbk::Trim(" \t\r\n甲子 \x01"), "甲子");
+  EXPECT_EQ(gbk::Trim(""), "");
+  EXPECT_EQ(gbk::TrimRight("乙 "), "乙");
+  EXPECT_EQ(gbk::TrimLeft("  乙 "), "乙 ");
+}
+
+TEST(Gbk, CountsAndTruncatesByCharacter) {
+  EXPECT_EQ(gbk::CharCount("张a三"), 3u);
+  EXPECT_EQ(gbk::Truncate("张三丰", 5), "张三");
+  EXPECT_EQ(gbk::Truncate("ab张", 3), "ab");
+  EXPECT_EQ(gbk::CharLength("\xB0", 0), 1u);  // lone lead byte at the end
+}
+
+}  // namespace
