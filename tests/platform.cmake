@@ -1,0 +1,1 @@
+zorvath_test(test_platform SOURCES test_gbk.cpp test_datetime.cpp DEPS zorvath_platform)
