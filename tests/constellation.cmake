@@ -1,0 +1,1 @@
+zorvath_test(test_constellation SOURCES test_constellation_sign.cpp DEPS zorvath_constellation)
