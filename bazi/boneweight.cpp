@@ -1,0 +1,56 @@
+#include "bazi/boneweight.h"
+
+#include "bazi/tally.h"
+#include "platform/gbk.h"
+#include "textdb/query.h"
+
+namespace bazi {
+
+std::string BoneWeightKey(double sum) {
+  const std::string text = ShortestDecimal(sum);
+  if (text.size() == 1) return text + "0";
+  std::string key(1, text[0]);
+  if (text.size() >= 3) key += text[2];
+  return key;
+}
+
+std::string BoneWeightLine(const std::string& lunarYear, const std::string& lunarMonth,
+                           const std::string& lunarDay, const std::string& hourNumber, int mode) {
+  using textdb::Q;
+  // Every failure of the five statements aborts the calling report silently.
+  textdb::Query q(textdb::DreamDbConnection(), textdb::Failure::Abort);
+  const std::string statements[4] = {
+      "Select weight from chenggu1 where year =" + Q(lunarYear),
+      "Select weight from chenggu2 where month2 =" + Q(lunarMonth),
+      "Select weight from chenggu3 where day2 =" + Q(lunarDay),
+      "Select weight from chenggu4 where time =" + Q(hourNumber),
+  };
+  double sum = 0;
+  for (const std::string& sql : statements) {
+    q.Close();
+    q.SetSql(sql);
+    q.Open();
+    if (!q.Eof()) sum += q.Field(0).AsFloat();
+  }
+  const std::string key = BoneWeightKey(sum);
+  q.Close();
+  q.SetSql("Select content,content2 from chenggu where weight =" + Q(key));
+  q.Open();
+  if (q.Eof()) return "";
+  switch (mode) {
+    case 0: {
+      const std::string first = key.substr(0, 1);
+      const std::string second = key.size() > 1 ? key.substr(1, 1) : "";
+      if (second != "0") return "你的骨重为：" + first + "两" + second + "钱";
+      return "你的骨重为：" + first + "两";
+    }
+    case 1:
+      return "骨重诗评：" + gbk::Trim(q.FieldByName("content").AsString());
+    case 2:
+      return "骨重解评：" + gbk::Trim(q.FieldByName("content2").AsString());
+    default:
+      return "";
+  }
+}
+
+}  // namespace bazi

@@ -1,0 +1,20 @@
+// Bone weight (称骨): the weights of the lunar year, month, day and birth
+// hour add up to a weight in 两 and 钱 that selects a verse and its reading.
+#pragma once
+
+#include <string>
+
+namespace bazi {
+
+// The weight key of a sum: its shortest decimal text's first and third
+// characters (4.5 gives 45), or the single character followed by 0 (5
+// gives 50).
+std::string BoneWeightKey(double sum);
+
+// One of the three bone-weight lines of a birth (keys as decimal texts):
+// mode 0 "你的骨重为：4两5钱", 1 the verse, 2 the explanation.  Empty when
+// the weight has no reading.  A failing statement raises a silent abort.
+std::string BoneWeightLine(const std::string& lunarYear, const std::string& lunarMonth,
+                           const std::string& lunarDay, const std::string& hourNumber, int mode);
+
+}  // namespace bazi
