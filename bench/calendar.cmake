@@ -1,0 +1,1 @@
+zorvath_bench(bench_calendar SOURCES bench_calendar_lunar.cpp DEPS zorvath_calendar)

@@ -1,0 +1,1 @@
+zorvath_test(test_calendar SOURCES test_calendar_lunar.cpp DEPS zorvath_calendar)
