@@ -1,0 +1,133 @@
+// Lunar calendar commands: lunar dates of solar days, the solar date of a
+// lunar date, and the solar terms of solar days.
+#include <string>
+#include <vector>
+
+#include "calendar/lunar.h"
+#include "cli/command.h"
+#include "platform/datetime.h"
+#include "platform/errors.h"
+
+namespace {
+
+// Collects output lines and writes them in large blocks, so that printing a
+// range of two centuries does not pay the text conversion once per line.
+class BlockWriter {
+ public:
+  ~BlockWriter() { Flush(); }
+  void Line(const std::string& gbkLine) {
+    if (!block_.empty()) block_ += '\n';
+    block_ += gbkLine;
+    if (block_.size() >= kBlockBytes) Flush();
+  }
+  void Flush() {
+    if (block_.empty()) return;
+    cli::Out(block_);
+    block_.clear();
+  }
+
+ private:
+  static constexpr std::size_t kBlockBytes = 1 << 16;
+  std::string block_;
+};
+
+void RejectOptions(const cli::Args& args) {
+  const auto unknown = args.Unknown({});
+  if (!unknown.empty()) throw cli::UsageError{"unknown option --" + unknown.front()};
+}
+
+int ParseDay(const std::string& text) {
+  const auto date = platform::ParseDate(text);
+  if (!date) throw cli::UsageError{"'" + text + "' is not a date (Y-M-D, years 1-9999)"};
+  return platform::DatePart(*date);
+}
+
+// FROM [TO] as a range of whole days; TO defaults to FROM.
+void ParseRange(const cli::Args& args, int& from, int& to) {
+  RejectOptions(args);
+  const auto& words = args.Positional();
+  if (words.empty() || words.size() > 2) throw cli::UsageError{"expected FROM [TO]"};
+  from = ParseDay(words[0]);
+  to = words.size() == 2 ? ParseDay(words[1]) : from;
+  if (to < from) throw cli::UsageError{"TO lies before FROM"};
+}
+
+int ParseNumber(const std::string& text, const char* what) {
+  try {
+    return platform::StrToInt(text);
+  } catch (const platform::ConvertError&) {
+    throw cli::UsageError{std::string(what) + " '" + text + "' is not a whole number"};
+  }
+}
+
+int RunLunar(const cli::Args& args) {
+  int from, to;
+  ParseRange(args, from, to);
+  BlockWriter out;
+  for (int day = from; day <= to; ++day) {
+    const calendar::LunarDate lunar = calendar::SolarToLunar(day);
+    out.Line(platform::FormatDate(day) + '\t' + std::to_string(lunar.year) + '\t' +
+             std::to_string(lunar.month) + '\t' + std::to_string(lunar.day) + '\t' +
+             (lunar.isLeap ? '1' : '0') + '\t' + calendar::LunarDateText(lunar));
+  }
+  return 0;
+}
+
+int RunSolar(const cli::Args& args) {
+  RejectOptions(args);
+  const auto& words = args.Positional();
+  if (words.size() < 3 || words.size() > 4) throw cli::UsageError{"expected YEAR MONTH DAY [leap]"};
+  calendar::LunarDate lunar;
+  lunar.year = ParseNumber(words[0], "year");
+  lunar.month = ParseNumber(words[1], "month");
+  lunar.day = ParseNumber(words[2], "day");
+  if (words.size() == 4) {
+    if (words[3] == "1") {
+      lunar.isLeap = true;
+    } else if (words[3] != "0") {
+      throw cli::UsageError{"leap must be 0 or 1, not '" + words[3] + "'"};
+    }
+  }
+  cli::Out(platform::FormatDate(calendar::LunarToSolar(lunar)));
+  return 0;
+}
+
+int RunTerm(const cli::Args& args) {
+  int from, to;
+  ParseRange(args, from, to);
+  BlockWriter out;
+  for (int day = from; day <= to; ++day)
+    out.Line(platform::FormatDate(day) + '\t' + calendar::SolarTermOfDay(day));
+  return 0;
+}
+
+cli::Registrar lunarCommand({
+    "lunar",
+    "lunar dates of a range of solar days",
+    "usage: zorvath-cli lunar FROM [TO]\n"
+    "  One line per solar day from FROM to TO (dates Y-M-D, leading zeros optional):\n"
+    "  date, lunar year, month, day, leap month 0/1 and the Chinese name of the\n"
+    "  lunar date.  Days outside 1900-01-31 .. 2100-12-31 give 0 0 0 0 and no name.",
+    RunLunar,
+});
+
+cli::Registrar solarCommand({
+    "solar",
+    "solar date of a lunar date",
+    "usage: zorvath-cli solar YEAR MONTH DAY [leap]\n"
+    "  The solar date (YYYY-MM-DD) of a lunar date of the years 1901-2099; leap is 0\n"
+    "  (default) or 1 for the leap month.  A lunar date that does not exist gives\n"
+    "  0001-01-01.",
+    RunSolar,
+});
+
+cli::Registrar termCommand({
+    "term",
+    "solar terms of a range of solar days",
+    "usage: zorvath-cli term FROM [TO]\n"
+    "  One line per solar day from FROM to TO (dates Y-M-D): the date and the solar\n"
+    "  term falling on that day, or nothing.",
+    RunTerm,
+});
+
+}  // namespace
