@@ -1,0 +1,362 @@
+#include "textdb/query.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "platform/errors.h"
+#include "platform/gbk.h"
+#include "textdb/connection.h"
+#include "textdb/moment.h"
+#include "textdb/translate.h"
+
+namespace textdb {
+namespace {
+
+std::vector<StatementRecorder*>& Recorders() {
+  static std::vector<StatementRecorder*> recorders;
+  return recorders;
+}
+
+bool SameName(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x < 0x80 && y < 0x80) {
+      if (std::tolower(x) != std::tolower(y)) return false;
+    } else if (x != y) {
+      return false;
+    }
+    // The trail byte of a double-byte character is compared exactly.
+    if (gbk::IsLeadByte(x) && i + 1 < a.size()) {
+      ++i;
+      if (a[i] != b[i]) return false;
+    }
+  }
+  return true;
+}
+
+bool DeclaredDateTime(const char* decl) {
+  if (!decl) return false;
+  std::string d;
+  for (const char* p = decl; *p; ++p) d += static_cast<char>(std::tolower(static_cast<unsigned char>(*p)));
+  return d.find("date") != std::string::npos || d.find("time") != std::string::npos;
+}
+
+std::string TrimBlanks(const std::string& s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
+  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
+  return s.substr(b, e - b);
+}
+
+std::string FormatReal(double v) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.15g", v);
+  return buf;
+}
+
+std::string Utf8Error(sqlite3* db) { return gbk::FromUtf8(sqlite3_errmsg(db)); }
+
+struct Statement {
+  sqlite3_stmt* stmt = nullptr;
+  ~Statement() { sqlite3_finalize(stmt); }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Field
+
+std::string Field::AsString() const {
+  switch (type_) {
+    case Type::Null:
+      return {};
+    case Type::Integer:
+      return std::to_string(integer_);
+    case Type::Real:
+      if (dateColumn_) {
+        double frac = real_ - std::floor(real_);
+        return frac == 0 ? platform::FormatDate(real_) : platform::FormatDateTime(real_);
+      }
+      return FormatReal(real_);
+    case Type::Text:
+      if (dateColumn_) {
+        if (auto v = ParseMoment(text_)) {
+          double frac = *v - std::floor(*v);
+          return frac == 0 ? platform::FormatDate(*v) : platform::FormatDateTime(*v);
+        }
+      }
+      return text_;
+    case Type::Blob:
+      return text_;
+  }
+  return {};
+}
+
+int Field::AsInteger() const {
+  auto checked = [this](long double v) {
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+      throw platform::ConvertError("'" + AsString() + "' is not a valid integer value");
+    return static_cast<int>(v);
+  };
+  switch (type_) {
+    case Type::Null:
+      return 0;
+    case Type::Integer:
+      return checked(static_cast<long double>(integer_));
+    case Type::Real:
+      return checked(std::nearbyint(static_cast<long double>(real_)));
+    case Type::Text:
+    case Type::Blob:
+      return platform::StrToInt(text_);
+  }
+  return 0;
+}
+
+double Field::AsFloat() const {
+  switch (type_) {
+    case Type::Null:
+      return 0;
+    case Type::Integer:
+      return static_cast<double>(integer_);
+    case Type::Real:
+      return real_;
+    case Type::Text:
+    case Type::Blob: {
+      std::string t = TrimBlanks(text_);
+      double v = 0;
+      const char* first = t.data();
+      const char* last = t.data() + t.size();
+      if (first != last && *first == '+') ++first;
+      auto [ptr, ec] = std::from_chars(first, last, v);
+      if (t.empty() || ec != std::errc() || ptr != last || !std::isfinite(v))
+        throw platform::ConvertError("'" + text_ + "' is not a valid floating point value");
+      return v;
+    }
+  }
+  return 0;
+}
+
+platform::DateValue Field::AsDateTime() const {
+  switch (type_) {
+    case Type::Null:
+      return 0;
+    case Type::Integer:
+      return static_cast<double>(integer_);
+    case Type::Real:
+      return real_;
+    case Type::Text:
+    case Type::Blob:
+      if (auto v = ParseMoment(text_)) return *v;
+      throw platform::ConvertError("'" + text_ + "' is not a valid date and time");
+  }
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// StatementRecorder
+
+StatementRecorder::StatementRecorder() { Recorders().push_back(this); }
+
+StatementRecorder::~StatementRecorder() {
+  auto& r = Recorders();
+  r.erase(std::remove(r.begin(), r.end(), this), r.end());
+}
+
+std::vector<std::string> StatementRecorder::Statements() const {
+  std::vector<std::string> out;
+  out.reserve(entries_.size());
+  for (const Entry& e : entries_) out.push_back(e.statement);
+  return out;
+}
+
+// ---------------------------------------------------------------------------
+// Query
+
+Query::Query() = default;
+Query::Query(std::string connectionString) : connection_(std::move(connectionString)) {}
+Query::~Query() { Disconnect(); }
+
+void Query::SetConnectionString(std::string connectionString) {
+  Close();
+  Disconnect();
+  connection_ = std::move(connectionString);
+}
+
+void Query::SetSql(std::string statement) {
+  Close();
+  sql_ = std::move(statement);
+}
+
+void Query::Connect() {
+  if (db_) return;
+  std::string path = DataSourcePath(connection_);
+  if (path.empty()) throw DbError("Could not find installable ISAM.");
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  if (rc != SQLITE_OK) {
+    sqlite3_close_v2(db);
+    throw DbError("Could not find file '" + gbk::FromUtf8(path) + "'.");
+  }
+  if (RegisterDialect(db) != SQLITE_OK) {
+    std::string msg = Utf8Error(db);
+    sqlite3_close_v2(db);
+    throw DbError(msg);
+  }
+  db_ = db;
+}
+
+void Query::Disconnect() {
+  if (db_) sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+void Query::Close() {
+  active_ = false;
+  names_.clear();
+  dateColumns_.clear();
+  rows_.clear();
+  row_ = 0;
+  eof_ = true;
+}
+
+void Query::Open() {
+  Close();
+  for (StatementRecorder* r : Recorders()) r->entries_.push_back({connection_, sql_});
+
+  Connect();
+  std::string text = TranslateStatement(gbk::ToUtf8(sql_));
+
+  Statement st;
+  const char* tail = nullptr;
+  int rc = sqlite3_prepare_v2(db_, text.c_str(), static_cast<int>(text.size()), &st.stmt, &tail);
+  if (rc != SQLITE_OK) throw DbError(Utf8Error(db_));
+  if (!st.stmt) throw DbError("Command text was not set for the command object.");
+  for (const char* p = tail; p && *p; ++p) {
+    if (*p != ';' && !std::isspace(static_cast<unsigned char>(*p)))
+      throw DbError("Characters found after end of SQL statement.");
+  }
+  const int columns = sqlite3_column_count(st.stmt);
+  if (columns == 0 || !sqlite3_stmt_readonly(st.stmt))
+    throw DbError("CommandText does not return a result set.");
+
+  std::vector<std::string> names;
+  std::vector<bool> dates;
+  for (int c = 0; c < columns; ++c) {
+    const char* name = sqlite3_column_name(st.stmt, c);
+    names.push_back(gbk::FromUtf8(name ? name : ""));
+    dates.push_back(DeclaredDateTime(sqlite3_column_decltype(st.stmt, c)));
+  }
+
+  std::vector<std::vector<Field>> rows;
+  for (;;) {
+    rc = sqlite3_step(st.stmt);
+    if (rc == SQLITE_DONE) break;
+    if (rc != SQLITE_ROW) throw DbError(Utf8Error(db_));
+    std::vector<Field> row(static_cast<std::size_t>(columns));
+    for (int c = 0; c < columns; ++c) {
+      Field& f = row[static_cast<std::size_t>(c)];
+      f.name_ = names[static_cast<std::size_t>(c)];
+      f.dateColumn_ = dates[static_cast<std::size_t>(c)];
+      switch (sqlite3_column_type(st.stmt, c)) {
+        case SQLITE_INTEGER:
+          f.type_ = Field::Type::Integer;
+          f.integer_ = sqlite3_column_int64(st.stmt, c);
+          if (f.dateColumn_) {
+            f.type_ = Field::Type::Real;
+            f.real_ = static_cast<double>(f.integer_);
+          }
+          break;
+        case SQLITE_FLOAT:
+          f.type_ = Field::Type::Real;
+          f.real_ = sqlite3_column_double(st.stmt, c);
+          break;
+        case SQLITE_TEXT: {
+          f.type_ = Field::Type::Text;
+          const unsigned char* p = sqlite3_column_text(st.stmt, c);
+          int len = sqlite3_column_bytes(st.stmt, c);
+          f.text_ = gbk::FromUtf8(std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(len)));
+          break;
+        }
+        case SQLITE_BLOB: {
+          f.type_ = Field::Type::Blob;
+          const void* p = sqlite3_column_blob(st.stmt, c);
+          int len = sqlite3_column_bytes(st.stmt, c);
+          if (p) f.text_.assign(static_cast<const char*>(p), static_cast<std::size_t>(len));
+          break;
+        }
+        default:
+          break;
+      }
+    }
+    rows.push_back(std::move(row));
+  }
+
+  names_ = std::move(names);
+  dateColumns_ = std::move(dates);
+  rows_ = std::move(rows);
+  nulls_.assign(names_.size(), Field());
+  for (std::size_t c = 0; c < names_.size(); ++c) {
+    nulls_[c].name_ = names_[c];
+    nulls_[c].dateColumn_ = dateColumns_[c];
+  }
+  row_ = 0;
+  eof_ = rows_.empty();
+  active_ = true;
+}
+
+bool Query::Eof() const { return !active_ || eof_; }
+bool Query::Bof() const { return !active_ || row_ == 0; }
+
+void Query::First() {
+  row_ = 0;
+  eof_ = rows_.empty();
+}
+
+void Query::Next() {
+  if (!active_ || eof_) return;
+  if (row_ + 1 < rows_.size())
+    ++row_;
+  else
+    eof_ = true;  // the last row stays the current one
+}
+
+int Query::RecordCount() const { return active_ ? static_cast<int>(rows_.size()) : -1; }
+
+int Query::RecNo() const { return active_ && !rows_.empty() ? static_cast<int>(row_) + 1 : 0; }
+
+int Query::FieldCount() const { return static_cast<int>(names_.size()); }
+
+const Field& Query::Current(std::size_t column) const {
+  if (rows_.empty()) return nulls_[column];
+  return rows_[row_][column];
+}
+
+const Field& Query::Fields(int index) const {
+  if (!active_) throw DbError("Cannot perform this operation on a closed dataset");
+  if (index < 0 || index >= FieldCount())
+    throw DbError("List index out of bounds (" + std::to_string(index) + ")");
+  return Current(static_cast<std::size_t>(index));
+}
+
+const Field* Query::FindField(const std::string& name) const {
+  if (!active_) return nullptr;
+  for (std::size_t c = 0; c < names_.size(); ++c) {
+    if (SameName(names_[c], name)) return &Current(c);
+  }
+  return nullptr;
+}
+
+const Field& Query::FieldByName(const std::string& name) const {
+  if (!active_) throw DbError("Cannot perform this operation on a closed dataset");
+  const Field* f = FindField(name);
+  if (!f) throw DbError("Field '" + name + "' not found");
+  return *f;
+}
+
+}  // namespace textdb
