@@ -1,0 +1,1 @@
+zorvath_test(test_birth_input SOURCES test_birth_input.cpp DEPS zorvath_appcore)

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "app/core/birth_input.h"
+#include "platform/errors.h"
+#include "textdb/notice.h"
+
+namespace {
+
+app::BirthInputPanel Panel(const char* y, const char* m, const char* d, const char* hour = "子 0") {
+  app::BirthInputPanel p;
+  p.nameA = "张";
+  p.nameB = "三";
+  p.xuxing = "A型";
+  p.sYear = y;
+  p.sMonth = m;
+  p.sDay = d;
+  p.sHour = hour;
+  return p;
+}
+
+class BirthInput : public ::testing::Test {
+ protected:
+  textdb::RecordingNotifier notices_;
+  textdb::ScopedNotifier scope_{&notices_};
+  app::BirthRecord r_;
+};
+
+TEST_F(BirthInput, SolarAndLunarEntriesOfTheSameDay) {
+  ASSERT_TRUE(app::ReadBirthInput(Panel("1990", "1", "1"), r_, true, true));
+  EXPECT_EQ(r_.SolarDate, "1990-1-1");
+  EXPECT_EQ(r_.LunarText, "己巳(蛇年)十二月初五");
+  EXPECT_EQ(r_.ZodiacAnimal, "蛇");
+  EXPECT_EQ(r_.Constellation, "摩羯座");
+  EXPECT_EQ(r_.LunarYear + "/" + r_.LunarMonth + "/" + r_.LunarDay + "/" + r_.HourNumber, "1989/12/5/0");
+
+  auto lunar = Panel("1989", "12", "5");
+  lunar.solarCalendar = false;
+  app::BirthRecord r;
+  ASSERT_TRUE(app::ReadBirthInput(lunar, r, true, true));
+  EXPECT_EQ(r.SolarDate, "1990-01-01");
+  EXPECT_EQ(r.BirthYear + "|" + r.BirthMonth + "|" + r.BirthDay, "1990|01|01");
+  EXPECT_EQ(r.LunarText, r_.LunarText);
+  EXPECT_EQ(r.LunarDay, "5");
+  EXPECT_TRUE(notices_.notices.empty());
+}
+
+TEST_F(BirthInput, LeapMonthAndHourNumbers) {
+  ASSERT_TRUE(app::ReadBirthInput(Panel("2023", "3", "22", "巳 10"), r_, true, true));
+  EXPECT_EQ(r_.LunarText, "癸卯(兔年)闰二月初一");
+  EXPECT_EQ(r_.LunarMonth, "2");
+  EXPECT_EQ(r_.HourNumber, "10");
+  ASSERT_TRUE(app::ReadBirthInput(Panel("2023", "3", "22", "子 23"), r_, true, true));
+  EXPECT_EQ(r_.HourNumber, "23");
+}
+
+TEST_F(BirthInput, ChecksRunInOrderAndKeepEarlierFields) {
+  struct Case { void (*blank)(app::BirthInputPanel&); bool blood; const char* notice; } cases[] = {
+      {[](app::BirthInputPanel& p) { p.nameA = "  "; }, true, "姓不能为空!"},
+      {[](app::BirthInputPanel& p) { p.nameB = ""; }, true, "姓不能为空!"},
+      {[](app::BirthInputPanel& p) { p.xuxing = ""; }, true, "血型不能为空!"},
+      {[](app::BirthInputPanel& p) { p.sYear = ""; }, true, "请选择出生年!"},
+      {[](app::BirthInputPanel& p) { p.sMonth = ""; }, true, "请选择出生月!"},
+      {[](app::BirthInputPanel& p) { p.sDay = ""; }, true, "请选择出生日!"},
+      {[](app::BirthInputPanel& p) { p.sHour = ""; }, true, "请选择出生小时!"},
+  };
+  for (const auto& c : cases) {
+    notices_.notices.clear();
+    auto p = Panel("1990", "1", "1");
+    p.nameA = "李";
+    c.blank(p);
+    app::BirthRecord r;
+    EXPECT_FALSE(app::ReadBirthInput(p, r, c.blood, c.blood));
+    ASSERT_EQ(notices_.notices.size(), 1u);
+    EXPECT_EQ(notices_.notices[0], c.notice);
+  }
+  // An empty given name: the new surname is already stored.
+  auto p = Panel("1990", "1", "1");
+  p.nameA = "王";
+  p.nameB = "";
+  EXPECT_FALSE(app::ReadBirthInput(p, r_, true, true));
+  EXPECT_EQ(r_.Surname, "王");
+  // Without the blood-type check an empty list passes.
+  p = Panel("1990", "1", "1");
+  p.xuxing = "";
+  EXPECT_TRUE(app::ReadBirthInput(p, r_, false, false));
+}
+
+TEST_F(BirthInput, NameCommandKeepsTheLunarNumbersOfTheLastChart) {
+  ASSERT_TRUE(app::ReadBirthInput(Panel("1990", "1", "1"), r_, true, true));
+  auto p = Panel("2000", "6", "15");
+  p.xuxing = "O型";
+  ASSERT_TRUE(app::ReadBirthInput(p, r_, false, false));
+  EXPECT_EQ(r_.BloodType, "A型");
+  EXPECT_EQ(r_.LunarYear, "1989");
+  EXPECT_EQ(r_.SolarDate, "2000-6-15");
+}
+
+TEST_F(BirthInput, BadDatesRaiseAndOutOfRangeDatesGiveANotice) {
+  EXPECT_THROW(app::ReadBirthInput(Panel("1990", "2", "30"), r_, true, true), platform::DateError);
+  auto lunar = Panel("19x0", "1", "1");
+  lunar.solarCalendar = false;
+  EXPECT_THROW(app::ReadBirthInput(lunar, r_, true, true), platform::ConvertError);
+
+  struct Case { const char *y, *m, *d; bool solar; } cases[] = {
+      {"1900", "1", "15", true},   // before the first lunar new year of the table
+      {"2101", "1", "1", true},    // after the table
+      {"1900", "5", "1", false},   // lunar year 1900
+      {"2023", "1", "30", false},  // the first month of 2023 has 29 days
+  };
+  for (const auto& c : cases) {
+    notices_.notices.clear();
+    auto in = Panel(c.y, c.m, c.d);
+    in.solarCalendar = c.solar;
+    app::BirthRecord r;
+    EXPECT_FALSE(app::ReadBirthInput(in, r, true, true)) << c.y << "-" << c.m << "-" << c.d;
+    ASSERT_EQ(notices_.notices.size(), 1u);
+    EXPECT_EQ(notices_.notices[0], app::kOutOfCalendarNotice);
+    EXPECT_TRUE(r.LunarText.empty());
+  }
+}
+
+TEST(RewindReport, KeepsTheTextAndScrollsToTheTop) {
+  app::MemoryPane pane;
+  pane.lines = {"一", "二", "三"};
+  app::RewindReport(pane);
+  EXPECT_EQ(pane.lines, (std::vector<std::string>{"一", "二", "三"}));
+  EXPECT_EQ(pane.rewinds, 1);
+  app::MemoryPane empty;
+  app::RewindReport(empty);
+  EXPECT_TRUE(empty.lines.empty());
+}
+
+}  // namespace
