@@ -1,1 +1,15 @@
 zorvath_test(test_calendar SOURCES test_calendar_lunar.cpp DEPS zorvath_calendar)
+
+# The command-line forms: exact output lines.
+function(zorvath_cli_calendar_test name expected)
+  add_test(NAME ${name} COMMAND zorvath-cli ${ARGN})
+  set_tests_properties(${name} PROPERTIES PASS_REGULAR_EXPRESSION "^${expected}$")
+endfunction()
+zorvath_cli_calendar_test(cli_lunar_table_start
+  "1900-01-30\t0\t0\t0\t0\t\n1900-01-31\t1900\t1\t1\t0\t庚子\\(鼠年\\)一月初一\n"
+  lunar 1900-1-30 1900-01-31)
+zorvath_cli_calendar_test(cli_lunar_leap_month
+  "2023-03-22\t2023\t2\t1\t1\t癸卯\\(兔年\\)闰二月初一\n" lunar 2023-3-22)
+zorvath_cli_calendar_test(cli_solar_leap_month "2023-03-22\n" solar 2023 2 1 1)
+zorvath_cli_calendar_test(cli_solar_no_such_day "0001-01-01\n" solar 2023 1 30)
+zorvath_cli_calendar_test(cli_term "2024-02-04\t立春\n2024-02-05\t\n" term 2024-2-4 2024-2-5)
