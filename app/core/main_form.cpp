@@ -1,0 +1,113 @@
+#include "app/core/main_form.h"
+
+#include <string>
+
+namespace app {
+namespace {
+
+std::vector<std::string> Numbers(int from, int to) {
+  std::vector<std::string> items;
+  for (int i = from; i <= to; ++i) items.push_back(std::to_string(i));
+  return items;
+}
+
+}  // namespace
+
+std::string QQChatPage(const std::string& account) {
+  return "http://wpa.qq.com/msgrd?v=3&uin=" + account + "&site=qq&menu=yes";
+}
+
+std::string PublisherMailLink() { return std::string("mailto:") + kPublisherMail; }
+
+std::vector<std::string> CustomerServiceText() {
+  return {
+      std::string(kPublisherName),
+      "",
+      "感谢您选用本软件。使用中遇到任何问题，或对测算内容有意见和建议，",
+      "欢迎通过以下方式与我们联系，我们将尽快答复。",
+      "",
+      std::string("电子邮件：") + kPublisherMail,
+      std::string("客服QQ：") + kPublisherQQ + "、" + kPublisherQQ2,
+      std::string("公司主页：") + kPublisherHomePage,
+  };
+}
+
+std::vector<std::string> AboutText() {
+  return {
+      std::string(kApplicationTitle),
+      "",
+      "八字详批、姓名测算、星座解析、数字吉凶、金钱卦、诸葛神数、",
+      "黄道吉日、万年历等传统术数的综合测算工具。",
+      "",
+      std::string("版权所有 (C) ") + kPublisherName,
+      "测算结果仅供参考娱乐，命运掌握在自己手中。",
+  };
+}
+
+const ListSpec& SexList() {
+  static const ListSpec spec{{"男", "女"}, "男", 0, 8};
+  return spec;
+}
+
+const ListSpec& BloodTypeList() {
+  static const ListSpec spec{{"A型", "B型", "O型", "AB型"}, "A型", 0, 8};
+  return spec;
+}
+
+const ListSpec& CalendarList() {
+  static const ListSpec spec{{"公历日期", "农历日期"}, "公历日期", 0, 8};
+  return spec;
+}
+
+const ListSpec& YearList() {
+  static const ListSpec spec{Numbers(1900, 2030), "1990", 90, 30};
+  return spec;
+}
+
+const ListSpec& MonthList() {
+  static const ListSpec spec{Numbers(1, 12), "1", 0, 8};
+  return spec;
+}
+
+const ListSpec& DayList() {
+  static const ListSpec spec{Numbers(1, 31), "1", 0, 31};
+  return spec;
+}
+
+const ListSpec& HourList() {
+  static const ListSpec spec = [] {
+    // Each clock hour with the earthly branch of its double hour; 23 o'clock
+    // already belongs to the next day's 子 hour.
+    static const char* const kBranches[12] = {"子", "丑", "寅", "卯", "辰", "巳",
+                                              "午", "未", "申", "酉", "戌", "亥"};
+    ListSpec s;
+    for (int h = 0; h < 24; ++h)
+      s.items.push_back(std::string(kBranches[((h + 1) / 2) % 12]) + " " + std::to_string(h));
+    s.initialText = s.items[0];
+    s.initialIndex = 0;
+    s.dropDownRows = 24;
+    return s;
+  }();
+  return spec;
+}
+
+const ListSpec& MinuteList() {
+  static const ListSpec spec{Numbers(0, 59), "0", -1, 30};
+  return spec;
+}
+
+const ListSpec& FontSizeList() {
+  static const ListSpec spec{{"三号", "小三号", "四号", "小四号", "五号", "小五号"}, "小五号", 5, 8};
+  return spec;
+}
+
+std::optional<int> ReportFontPoints(int index) {
+  static const int kPoints[6] = {16, 15, 14, 12, 11, 9};
+  if (index == -1) return kReportFontPoints;
+  if (index < 0 || index >= 6) return std::nullopt;
+  return kPoints[index];
+}
+
+bool FitsNamePart(const std::string& text) { return text.size() <= kNamePartMaxBytes; }
+
+}  // namespace app
