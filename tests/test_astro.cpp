@@ -1,10 +1,13 @@
 // Solar position and solar-term instants.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/datetime.h"
 #include "platform/gbk.h"
@@ -138,6 +141,9 @@ TEST(AstroTerms, TermDayTableRows) {
   const platform::DateValue bailu2050 = astro::TermInstant(2050, 17);
   EXPECT_NEAR(bailu2050, platform::EncodeDateTime(2050, 9, 7, 18, 0, 0), 5 * 60 * kSecond);
   EXPECT_EQ(astro::TermDayByte(2024, 0), 0);
+  EXPECT_THROW(astro::TermInstant(2024, 0), std::out_of_range);
+  EXPECT_THROW(astro::TermDate(2024, 25), std::out_of_range);
+  EXPECT_THROW(astro::TermInstant(0, 1), std::out_of_range);
   EXPECT_EQ(astro::TermDayByte(2024, 13), 0);
 }
 
