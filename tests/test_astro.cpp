@@ -74,7 +74,19 @@ TEST(AstroTerms, InstantsAgreeWithPublishedTimes) {
     int year, term;
     double beijing;
   } cases[] = {
-      {2024, 3, platform::EncodeDateTime(2024, 2, 4, 16, 27, 0)},    // 立春
+      // The twelve jie terms of 2024, Beijing time.
+      {2024, 1, platform::EncodeDateTime(2024, 1, 6, 4, 49, 0)},
+      {2024, 3, platform::EncodeDateTime(2024, 2, 4, 16, 27, 0)},
+      {2024, 5, platform::EncodeDateTime(2024, 3, 5, 10, 23, 0)},
+      {2024, 7, platform::EncodeDateTime(2024, 4, 4, 15, 2, 0)},
+      {2024, 9, platform::EncodeDateTime(2024, 5, 5, 8, 10, 0)},
+      {2024, 11, platform::EncodeDateTime(2024, 6, 5, 12, 10, 0)},
+      {2024, 13, platform::EncodeDateTime(2024, 7, 6, 22, 20, 0)},
+      {2024, 15, platform::EncodeDateTime(2024, 8, 7, 8, 9, 0)},
+      {2024, 17, platform::EncodeDateTime(2024, 9, 7, 11, 11, 0)},
+      {2024, 19, platform::EncodeDateTime(2024, 10, 8, 3, 0, 0)},
+      {2024, 21, platform::EncodeDateTime(2024, 11, 7, 6, 20, 0)},
+      {2024, 23, platform::EncodeDateTime(2024, 12, 6, 23, 17, 0)},
       {1990, 3, platform::EncodeDateTime(1990, 2, 4, 10, 14, 0)},    // 立春
       {2000, 6, BeijingFromUtc(2000, 3, 20, 7, 35)},                 // 春分
       {2000, 12, BeijingFromUtc(2000, 6, 21, 1, 48)},                // 夏至
