@@ -206,6 +206,7 @@ std::string TranslateStatement(std::string_view utf8Statement) {
   std::vector<std::string> repl(n);
   std::vector<bool> replaced(n, false), dropped(n, false);
   std::vector<std::string> after(n);
+  std::vector<std::string> limits(n);  // emitted after `after`
 
   // Parenthesis depth of each token and the `order by` ranges.
   std::vector<int> depthOf(n, 0);
@@ -247,7 +248,7 @@ std::string TranslateStatement(std::string_view utf8Statement) {
       case Kind::Text: {
         bool compared = (prev && IsComparison(*prev)) || (next && IsComparison(*next));
         bool hasCollate = next && IsWordToken(*next, "collate");
-        if (compared && !hasCollate) after[i] = " COLLATE ZVTEXT";
+        if (compared && !hasCollate) after[i] += " COLLATE ZVTEXT";
         break;
       }
       case Kind::Number:
@@ -288,11 +289,11 @@ std::string TranslateStatement(std::string_view utf8Statement) {
                                 (toks[last - 1].kind == Kind::Punct && toks[last - 1].text == ";")))
               --last;
             if (last == 0) break;
-            after[last - 1] += limit;
+            limits[last - 1] += limit;
           } else {
             std::size_t k = close;
             while (k > 0 && toks[k - 1].kind == Kind::Space) --k;
-            if (k > 0) after[k - 1] += limit;
+            if (k > 0) limits[k - 1] += limit;
           }
           break;
         }
@@ -350,6 +351,7 @@ std::string TranslateStatement(std::string_view utf8Statement) {
   for (std::size_t i = 0; i < n; ++i) {
     if (!dropped[i]) out += replaced[i] ? repl[i] : toks[i].text;
     out += after[i];
+    out += limits[i];
   }
   return out;
 }

@@ -1,0 +1,230 @@
+// The query object on small databases written by the test.
+#include <gtest/gtest.h>
+
+#include "platform/datetime.h"
+#include "platform/errors.h"
+#include "platform/gbk.h"
+#include "platform/system.h"
+#include "tests/textdb_fixture.h"
+#include "textdb/connection.h"
+#include "textdb/lookup.h"
+#include "textdb/query.h"
+
+namespace {
+
+using textdb::DbError;
+using textdb::Query;
+using textdb_test::DbFolder;
+
+class TextDbQuery : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir.Exec("Tgcode.dll",
+             "create table jiazi (jiazi TEXT, layin TEXT, ws TEXT);"
+             "insert into jiazi values ('甲子', '海中金', '沐浴'), ('乙丑', '海中金', '冠带'), ('丙寅', '炉中火', '长生');"
+             "create table hzwh (hz TEXT, wh TEXT);"
+             "insert into hzwh values ('甲子', '木水'), ('O''Neil', '金'), ('Abc', '土');"
+             "create table JQ (YearA INTEGER, JQ TEXT, SJ DATETIME);"
+             "insert into JQ values (1990, '立春', '1990-02-04 10:14:00'), (1990, '雨水', '1990-02-19 06:14:00'),"
+             " (1990, '惊蛰', '1990-03-06 04:19:00');"
+             "create table \"64gua\" (ID INTEGER, GuaCode TEXT, GuaTite TEXT, GuaValue TEXT);"
+             "insert into \"64gua\" values (1, '111111', '乾为天', '元亨利贞');");
+    dir.Exec("VelFile.dll",
+             "create table \"81\" (num INTEGER, yy TEXT, jx TEXT, \"as\" TEXT, content TEXT);"
+             "insert into \"81\" values (5, '阴阳和合', '吉', 'x', '福寿双全 ');"
+             "create table sancai (title TEXT, djc INTEGER, content TEXT);"
+             "insert into sancai values ('木火土', 1, ''), ('木木木', 2, ''), ('火木木', 1, ''), ('木火火', 1, NULL);"
+             "create table bihua (hanzi TEXT, num TEXT);"
+             "insert into bihua values ('李', '7'), ('王', 'abc'), ('张', ' 11 ');");
+    dir.Exec("VelBirth.dll",
+             "create table xing (id INTEGER, xingl TEXT, intro TEXT);"
+             "insert into xing values (1, '张', 'a'), (2, '李', 'b'), (3, '王', 'c'), (4, '赵', 'd'), (5, '阿', 'e');"
+             "create table huangdao (gn DATETIME, nn TEXT);"
+             "insert into huangdao values ('2024-03-05 00:00:00', '惊蛰'), ('2024-03-06 00:00:00', '次日');");
+  }
+
+  // Opens a statement on a database and returns the query.
+  std::unique_ptr<Query> Open(const std::string& connection, const std::string& sql) {
+    auto q = std::make_unique<Query>(connection);
+    q->SetSql(sql);
+    q->Open();
+    return q;
+  }
+
+  // Every row's first column, joined by "|".
+  std::string Column0(const std::string& connection, const std::string& sql) {
+    auto q = Open(connection, sql);
+    std::string out;
+    for (; !q->Eof(); q->Next()) out += (out.empty() ? "" : "|") + q->Fields(0).AsString();
+    return out;
+  }
+
+  DbFolder dir;
+};
+
+TEST_F(TextDbQuery, ConnectionStringsNameTheFilesBesideTheExecutable) {
+  const std::string p = dir.Path();
+  const std::string head = "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + p;
+  EXPECT_EQ(textdb::MainDbConnection(), head + "\\VelFile.dll;Persist Security Info=True");
+  EXPECT_EQ(textdb::BirthDbConnection(), head + "\\VelBirth.dll;Persist Security Info=True");
+  EXPECT_EQ(textdb::DreamDbConnection(), head + "\\dream.dll;Persist Security Info=True");
+  EXPECT_EQ(textdb::StemBranchDbConnection(), head + "\\Tgcode.dll;Persist Security Info=True");
+  EXPECT_EQ(textdb::DataSourcePath(textdb::MainDbConnection()), p + "VelFile.dll");
+  EXPECT_EQ(textdb::DataSourcePath("Provider=x"), "");
+}
+
+TEST_F(TextDbQuery, TextKeysIgnoreTrailingBlanksAndLetterCase) {
+  const std::string tg = textdb::StemBranchDbConnection();
+  struct Case {
+    const char* sql;
+    const char* rows;
+  } const cases[] = {
+      {"select top 1 layin from jiazi where jiazi = '甲子' ", "海中金"},
+      {"select top 1 layin from jiazi where jiazi = '甲子 ' ", "海中金"},  // key with a trailing blank
+      {"select top 1 layin from jiazi where jiazi = ' 甲子' ", ""},        // a leading blank counts
+      {"select top 1 layin from jiazi where jiazi = '甲' ", ""},
+      {"select wh from hzwh where hz = 'ABC'", "土"},
+      {"select wh from hzwh where hz = 'O''Neil'", "金"},
+      {"select layin from jiazi where jiazi in ('乙丑 ', '丙寅')", "海中金|炉中火"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Column0(tg, c.sql), c.rows) << c.sql;
+}
+
+TEST_F(TextDbQuery, LikeMatchesWholeCharactersOnly) {
+  const std::string tg = textdb::StemBranchDbConnection();
+  // 甲子 is BC D7 D7 D3; 鬃 is D7 D7, which a byte search finds inside it.
+  EXPECT_EQ(Column0(tg, "select top 1 wh from hzwh where hz like " + textdb::LikeQuoted("鬃")), "");
+  EXPECT_EQ(Column0(tg, "select top 1 wh from hzwh where hz like " + textdb::LikeQuoted("子")), "木水");
+  EXPECT_EQ(Column0(tg, "select top 1 wh from hzwh where hz like " + textdb::LikeQuoted("'")), "金");
+}
+
+TEST_F(TextDbQuery, ReadsGbkTextBackByteForByte) {
+  auto q = Open(textdb::StemBranchDbConnection(), "select GuaTite, GuaValue, GuaCode, ID from 64gua where ID = 1 ");
+  ASSERT_EQ(q->RecordCount(), 1);
+  EXPECT_EQ(q->FieldByName("guatite").AsString(), "乾为天");
+  EXPECT_EQ(q->Fields(1).AsString(), "元亨利贞");
+  EXPECT_EQ(q->Fields(1).Name(), "GuaValue");
+  EXPECT_EQ(q->FieldByName("GuaCode").AsString(), "111111");
+  EXPECT_EQ(q->FieldByName("ID").AsInteger(), 1);
+}
+
+TEST_F(TextDbQuery, JieTermStatementFindsTheInstant) {
+  auto q = Open(textdb::StemBranchDbConnection(),
+                "select top 1 SJ from JQ where YearA = 1990  and JQ in ('立春','惊蛰','清明','立夏','芒种','小暑','立秋',"
+                "'白露','寒露','立冬','大雪','小寒') and FORMAT(SJ,'yyyy-mm-dd') = '1990-02-04'");
+  ASSERT_EQ(q->RecordCount(), 1);
+  EXPECT_DOUBLE_EQ(q->FieldByName("SJ").AsDateTime(), platform::EncodeDateTime(1990, 2, 4, 10, 14, 0));
+  EXPECT_EQ(q->FieldByName("SJ").AsString(), "1990-02-04 10:14:00");
+  // A day that is no jie term (雨水 is not in the list) gives no row.
+  EXPECT_EQ(Column0(textdb::StemBranchDbConnection(),
+                    "select top 1 SJ from JQ where YearA = 1990  and JQ in ('立春','惊蛰') and "
+                    "FORMAT(SJ,'yyyy-mm-dd') = '1990-02-19'"),
+            "");
+  // Minutes follow an hour in a format.
+  EXPECT_EQ(Column0(textdb::StemBranchDbConnection(),
+                    "select FORMAT(SJ, 'yy/m/d hh:mm:ss') from JQ where JQ = '惊蛰'"),
+            "90/3/6 04:19:00");
+}
+
+TEST_F(TextDbQuery, DateLiteralMatchesTheDay) {
+  const std::string vb = textdb::BirthDbConnection();
+  EXPECT_EQ(Column0(vb, "Select top 1 * from huangdao where gn = #2024-3-5#"), "2024-03-05");
+  EXPECT_EQ(Column0(vb, "Select top 1 nn from huangdao where gn = #2024-03-06#"), "次日");
+  EXPECT_EQ(Column0(vb, "Select top 1 nn from huangdao where gn = #2024-3-7#"), "");
+  EXPECT_THROW(Open(vb, "Select top 1 * from huangdao where gn = #2024-2-30#"), DbError);
+}
+
+TEST_F(TextDbQuery, TableNamedByANumberAndLeftOfText) {
+  const std::string vf = textdb::MainDbConnection();
+  auto q = Open(vf, "Select * from 81 where num = 5");
+  EXPECT_EQ(q->FieldByName("yy").AsString(), "阴阳和合");
+  EXPECT_EQ(q->FieldByName("as").AsString(), "x");
+  EXPECT_EQ(q->FieldByName("content").AsString(), "福寿双全 ");  // untrimmed
+  EXPECT_EQ(Column0(vf, "Select title from sancai where djc = 1 and left(title,1) = '木'"), "木火土|木火火");
+}
+
+TEST_F(TextDbQuery, OrderByFollowsGbkOrder) {
+  // GBK keeps the common characters in the order of their readings.
+  EXPECT_EQ(Column0(textdb::BirthDbConnection(), "Select xingl,id from xing order by xingl"), "阿|李|王|张|赵");
+}
+
+TEST_F(TextDbQuery, TypedReads) {
+  const std::string vf = textdb::MainDbConnection();
+  auto q = Open(vf, "select num, hanzi from bihua order by hanzi");  // 李 王 张
+  EXPECT_EQ(q->RecordCount(), 3);
+  EXPECT_TRUE(q->Bof());
+  EXPECT_EQ(q->Fields(0).AsInteger(), 7);
+  q->Next();
+  EXPECT_THROW(q->Fields(0).AsInteger(), platform::ConvertError);
+  EXPECT_THROW(q->Fields(0).AsFloat(), platform::ConvertError);
+  q->Next();
+  EXPECT_EQ(q->Fields(0).AsInteger(), 11);
+  EXPECT_DOUBLE_EQ(q->Fields(0).AsFloat(), 11.0);
+  q->Next();
+  EXPECT_TRUE(q->Eof());
+  EXPECT_EQ(q->Fields(1).AsString(), "张");  // past the end the last row stays current
+  EXPECT_THROW(q->Fields(2), DbError);
+  EXPECT_THROW(q->FieldByName("nothing"), DbError);
+  EXPECT_EQ(q->FindField("nothing"), nullptr);
+
+  auto n = Open(vf, "select content, djc from sancai where title = '木火火' ");
+  EXPECT_TRUE(n->Fields(0).IsNull());
+  EXPECT_EQ(n->Fields(0).AsString(), "");
+  EXPECT_EQ(n->Fields(0).AsInteger(), 0);
+}
+
+TEST_F(TextDbQuery, EmptyResultReadsAsEmptyValues) {
+  auto q = Open(textdb::StemBranchDbConnection(), "select top 1 ws from jiazi where jiazi = '戊午' ");
+  EXPECT_TRUE(q->Eof());
+  EXPECT_EQ(q->RecordCount(), 0);
+  EXPECT_EQ(q->Fields(0).AsString(), "");
+  EXPECT_EQ(q->FieldByName("ws").AsInteger(), 0);
+}
+
+TEST_F(TextDbQuery, FailuresRaiseDbError) {
+  const std::string tg = textdb::StemBranchDbConnection();
+  struct Case {
+    std::string connection;
+    const char* sql;
+  } const cases[] = {
+      {textdb::DreamDbConnection(), "select weight from chenggu1 where year ='1990'"},  // file missing
+      {"Provider=Microsoft.Jet.OLEDB.4.0", "select 1"},                                // no data source
+      {tg, "select layin from nosuchtable"},                                            // table missing
+      {tg, "select nosuchcolumn from jiazi"},                                           // column missing
+      {tg, "select top 1 layin from jiazi where jiazi = '甲'子' "},                     // key breaks the quotes
+      {tg, "selec layin from jiazi"},                                                   // malformed
+      {tg, ""},                                                                         // nothing to run
+      {tg, "delete from jiazi"},                                                        // no writing
+      {tg, "select 1; delete from jiazi"},                                              // one statement only
+      {tg, "attach database 'x.db' as x"},
+  };
+  for (const Case& c : cases) {
+    Query q(c.connection);
+    q.SetSql(c.sql);
+    try {
+      q.Open();
+      ADD_FAILURE() << "no error for: " << c.sql;
+    } catch (const DbError& e) {
+      EXPECT_STRNE(e.what(), "") << c.sql;
+    }
+    EXPECT_FALSE(q.Active());
+  }
+  EXPECT_EQ(Column0(tg, "select jiazi from jiazi"), "甲子|乙丑|丙寅");  // nothing was removed
+}
+
+TEST_F(TextDbQuery, AnOwnedQueryRunsOneStatementAfterAnother) {
+  Query q(textdb::StemBranchDbConnection());
+  q.SetSql("select ID,GuaCode,GuaTite,GuaValue from 64gua where GuaCode = '111111' ");
+  q.Open();
+  EXPECT_EQ(q.FieldByName("GuaTite").AsString(), "乾为天");
+  q.SetSql("select ID,GuaCode,GuaTite,GuaValue from 64gua where ID = 2 ");
+  EXPECT_FALSE(q.Active());
+  EXPECT_EQ(q.RecordCount(), -1);
+  q.Open();
+  EXPECT_TRUE(q.Eof());
+  // A new connection string takes effect at the next opening.
+  q.SetConnectionString(textdb::DreamDbConnection());
+  EXPECT_THROW(q.Open(), DbError);
+}
+
+}  // namespace
