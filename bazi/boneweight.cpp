@@ -2,23 +2,16 @@
 
 #include "bazi/tally.h"
 #include "platform/gbk.h"
-#include "textdb/query.h"
+#include "textdb/connection.h"
+#include "textdb/lookup.h"
 
 namespace bazi {
+namespace {
 
-std::string BoneWeightKey(double sum) {
-  const std::string text = ShortestDecimal(sum);
-  if (text.size() == 1) return text + "0";
-  std::string key(1, text[0]);
-  if (text.size() >= 3) key += text[2];
-  return key;
-}
-
-std::string BoneWeightLine(const std::string& lunarYear, const std::string& lunarMonth,
+std::string ReadBoneWeight(const std::string& lunarYear, const std::string& lunarMonth,
                            const std::string& lunarDay, const std::string& hourNumber, int mode) {
-  using textdb::Q;
-  // Every failure of the five statements aborts the calling report silently.
-  textdb::Query q(textdb::DreamDbConnection(), textdb::Failure::Abort);
+  const auto Q = [](const std::string& key) { return textdb::Quoted(key); };
+  textdb::Query q(textdb::DreamDbConnection());
   const std::string statements[4] = {
       "Select weight from chenggu1 where year =" + Q(lunarYear),
       "Select weight from chenggu2 where month2 =" + Q(lunarMonth),
@@ -27,13 +20,11 @@ std::string BoneWeightLine(const std::string& lunarYear, const std::string& luna
   };
   double sum = 0;
   for (const std::string& sql : statements) {
-    q.Close();
-    q.SetSql(sql);
+    q.SetSql(sql);  // closes the previous result
     q.Open();
-    if (!q.Eof()) sum += q.Field(0).AsFloat();
+    if (!q.Eof()) sum += q.Fields(0).AsFloat();  // a missing row weighs 0
   }
   const std::string key = BoneWeightKey(sum);
-  q.Close();
   q.SetSql("Select content,content2 from chenggu where weight =" + Q(key));
   q.Open();
   if (q.Eof()) return "";
@@ -51,6 +42,24 @@ std::string BoneWeightLine(const std::string& lunarYear, const std::string& luna
     default:
       return "";
   }
+}
+
+}  // namespace
+
+std::string BoneWeightKey(double sum) {
+  const std::string text = ShortestDecimal(sum);
+  if (text.size() == 1) return text + "0";
+  std::string key(1, text[0]);
+  if (text.size() >= 3) key += text[2];
+  return key;
+}
+
+std::string BoneWeightLine(const std::string& lunarYear, const std::string& lunarMonth,
+                           const std::string& lunarDay, const std::string& hourNumber, int mode) {
+  // Every failure of the five statements aborts the calling report silently.
+  return textdb::RunStyled<std::string>(textdb::FailStyle::Stop, "", [&] {
+    return ReadBoneWeight(lunarYear, lunarMonth, lunarDay, hourNumber, mode);
+  });
 }
 
 }  // namespace bazi

@@ -1,7 +1,8 @@
 #include "bazi/elements.h"
 
 #include "platform/gbk.h"
-#include "textdb/query.h"
+#include "textdb/connection.h"
+#include "textdb/lookup.h"
 
 namespace bazi {
 namespace {
@@ -9,13 +10,14 @@ namespace {
 // Runs one statement on a new query and reads the first field of the first
 // row, trimmed; no row or any failure gives empty text.
 std::string FirstText(const std::string& sql) {
-  return textdb::LookupText(textdb::StemBranchDbConnection(), sql, textdb::Failure::Swallow);
+  return gbk::Trim(
+      textdb::LookupText(textdb::StemBranchDbConnection(), sql, textdb::FailStyle::Swallow));
 }
 
 }  // namespace
 
 std::string ElementOf(const std::string& character) {
-  return FirstText("select top 1 wh from hzwh where hz like " + textdb::L(character));
+  return FirstText("select top 1 wh from hzwh where hz like " + textdb::LikeQuoted(character));
 }
 
 std::string TenGodOf(const std::string& key) {

@@ -5,6 +5,7 @@
 #include "bazi/birthday.h"
 #include "calendar/lunar.h"
 #include "platform/datetime.h"
+#include "textdb/connection.h"
 #include "textdb/query.h"
 
 namespace bazi {

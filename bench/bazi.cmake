@@ -1,0 +1,1 @@
+zorvath_bench(bench_bazi SOURCES bench_bazi_chart.cpp DEPS zorvath_bazi)

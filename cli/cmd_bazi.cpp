@@ -1,0 +1,94 @@
+// zorvath-cli chart: the birth record and the eight-characters chart of one
+// birth, one field<TAB>value line per item.
+#include "app/core/birth_input.h"
+#include "bazi/boneweight.h"
+#include "bazi/fourpillars.h"
+#include "bazi/shensha.h"
+#include "cli/command.h"
+#include "platform/errors.h"
+
+namespace {
+
+constexpr const char* kChartUsage =
+    "usage: zorvath-cli chart --surname S --given G --sex 男|女 --blood B\n"
+    "                         [--calendar solar|lunar] --year Y --month M --day D\n"
+    "                         --hour \"巳 10\" [--minute N]\n"
+    "Checks the birth input as the window does, derives the birth record and\n"
+    "prints the eight-characters chart, one field<TAB>value line per item.\n"
+    "A failed check prints its notice on standard error and exits with 1.";
+
+int RunChart(const cli::Args& args) {
+  const std::vector<std::string> known = {"surname", "given",  "sex",  "blood", "calendar",
+                                          "year",    "month",  "day",  "hour",  "minute"};
+  if (auto unknown = args.Unknown(known); !unknown.empty())
+    throw cli::UsageError{"unknown option --" + unknown.front()};
+  if (!args.Positional().empty()) throw cli::UsageError{"unexpected argument " + args.Positional().front()};
+
+  app::BirthInputPanel panel;
+  panel.nameA = args.Option("surname", "");
+  panel.nameB = args.Option("given", "");
+  panel.xuxing = args.Option("blood", "");
+  panel.sYear = args.Option("year", "");
+  panel.sMonth = args.Option("month", "");
+  panel.sDay = args.Option("day", "");
+  panel.sHour = args.Option("hour", "");
+  const std::string calendarKind = args.Option("calendar", "solar");
+  if (calendarKind != "solar" && calendarKind != "lunar")
+    throw cli::UsageError{"--calendar must be solar or lunar"};
+  panel.solarCalendar = calendarKind == "solar";
+  const std::string sex = args.Option("sex", "男");
+  int minute = 0;
+  if (auto m = args.Option("minute")) {
+    minute = platform::StrToInt(*m);
+    if (minute < 0 || minute > 59) throw cli::UsageError{"--minute must be 0-59"};
+  }
+
+  app::BirthRecord r;
+  if (!app::ReadBirthInput(panel, r, true, true)) return 1;
+
+  const int hour = platform::StrToInt(r.HourNumber);
+  if (hour < 0 || hour > 23) throw cli::UsageError{"the hour item must end in a clock hour 0-23"};
+  const bazi::FourPillars c =
+      bazi::ComputeFourPillars(platform::StrToInt(r.BirthYear), platform::StrToInt(r.BirthMonth),
+                               platform::StrToInt(r.BirthDay), hour, minute, sex);
+
+  auto line = [](const char* field, const std::string& value) {
+    cli::Out(std::string(field) + "\t" + value);
+  };
+  line("solar_date", r.SolarDate);
+  line("lunar_text", r.LunarText);
+  line("constellation", r.Constellation);
+  line("zodiac", r.ZodiacAnimal);
+  line("lunar_year", r.LunarYear);
+  line("lunar_month", r.LunarMonth);
+  line("lunar_day", r.LunarDay);
+  line("hour_number", r.HourNumber);
+  line("year", bazi::PillarText(c.year));
+  line("month", bazi::PillarText(c.month));
+  line("day", bazi::PillarText(c.day));
+  line("hour", bazi::PillarText(c.hour));
+  line("before_jie", c.beforeJieInstant ? "1" : "0");
+  line("male", c.male ? "1" : "0");
+  line("backward", c.backward ? "1" : "0");
+  line("conception", bazi::PillarText(c.conception));
+  line("start_age", std::to_string(c.luckStartAge));
+  std::string luck;
+  for (int n = 0; n < 10; ++n) luck += (n ? " " : "") + bazi::PillarText(c.luck[n]);
+  line("luck", luck);
+  std::string rows;
+  for (int i = 0; i < 4; ++i) rows += bazi::BranchName(c.hiddenRow[i]);
+  line("hidden_rows", rows);
+  line("birthday_text", c.birthdayText);
+  line("stars_year", bazi::SpiritStarLine(0, c));
+  line("stars_month", bazi::SpiritStarLine(1, c));
+  line("stars_day", bazi::SpiritStarLine(2, c));
+  line("stars_hour", bazi::SpiritStarLine(3, c));
+  for (int mode = 0; mode < 3; ++mode)
+    line(mode == 0 ? "bone0" : mode == 1 ? "bone1" : "bone2",
+         bazi::BoneWeightLine(r.LunarYear, r.LunarMonth, r.LunarDay, r.HourNumber, mode));
+  return 0;
+}
+
+const cli::Registrar chart({"chart", "eight-characters chart of a birth", kChartUsage, RunChart});
+
+}  // namespace

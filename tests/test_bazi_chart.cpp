@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "bazi/fourpillars.h"
+#include "platform/gbk.h"
+#include "platform/system.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using bazi::PillarText;
+
+std::string Pillars(const bazi::FourPillars& c) {
+  return PillarText(c.year) + " " + PillarText(c.month) + " " + PillarText(c.day) + " " +
+         PillarText(c.hour);
+}
+
+// A program folder, optionally with a Tgcode.dll holding JQ rows.
+class ChartFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("zorvath_chart_" + std::to_string(::getpid()) + "_" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+    previous_ = platform::ExecutableDir();
+    platform::SetExecutableDir(dir_.string());
+  }
+  void TearDown() override {
+    platform::SetExecutableDir(previous_);
+    fs::remove_all(dir_);
+  }
+  void AddJieRow(int year, const char* term, const char* instant) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((dir_ / "Tgcode.dll").c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "create table if not exists JQ (YearA integer, JQ text, SJ datetime)", nullptr,
+                 nullptr, nullptr);
+    const std::string sql = "insert into JQ values (" + std::to_string(year) + ", '" +
+                            gbk::ToUtf8(term) + "', '" + instant + "')";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+
+  fs::path dir_;
+  std::string previous_;
+};
+
+TEST_F(ChartFolder, PillarsOfKnownBirths) {
+  struct Case { int y, m, d, h, min; const char* pillars; } cases[] = {
+      {2000, 1, 1, 0, 30, "己卯 丙子 戊午 壬子"},
+      {2000, 1, 1, 23, 30, "己卯 丙子 戊午 壬子"},  // no day change at 23:00
+      {2008, 8, 8, 20, 0, "戊子 庚申 庚辰 丙戌"},
+      // Without a JQ row a birth on 4 February is already in the new year.
+      {1990, 2, 4, 8, 0, "庚午 戊寅 庚子 庚辰"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Pillars(bazi::ComputeFourPillars(c.y, c.m, c.d, c.h, c.min, "男")), c.pillars)
+        << c.y << "-" << c.m << "-" << c.d << " " << c.h;
+  EXPECT_EQ(PillarText(bazi::ComputeFourPillars(1949, 10, 1, 12, 0, "男").day), "甲子");
+  EXPECT_EQ(PillarText(bazi::ComputeFourPillars(1900, 2, 20, 12, 0, "男").day), "甲子");
+}
+
+TEST_F(ChartFolder, JieInstantMovesABirthBeforeItToThePreviousMonth) {
+  AddJieRow(1990, "立春", "1990-02-04 10:14:00");
+  const auto before = bazi::ComputeFourPillars(1990, 2, 4, 8, 0, "男");
+  EXPECT_TRUE(before.beforeJieInstant);
+  EXPECT_EQ(Pillars(before), "己巳 丁丑 庚子 庚辰");
+  const auto after = bazi::ComputeFourPillars(1990, 2, 4, 11, 0, "男");
+  EXPECT_FALSE(after.beforeJieInstant);
+  EXPECT_EQ(Pillars(after), "庚午 戊寅 庚子 壬午");
+  // A row of another year, or of a term that opens no month, is not read.
+  AddJieRow(1990, "立春", "1991-02-04 16:08:00");
+  AddJieRow(1991, "雨水", "1991-02-04 23:00:00");
+  EXPECT_FALSE(bazi::ComputeFourPillars(1991, 2, 4, 8, 0, "男").beforeJieInstant);
+}
+
+TEST_F(ChartFolder, DirectionConceptionLuckAndRows) {
+  // 2024 is a 甲 (yang) year: a man counts forward, a woman backward.
+  const auto man = bazi::ComputeFourPillars(2024, 3, 10, 12, 0, "男");
+  const auto woman = bazi::ComputeFourPillars(2024, 3, 10, 12, 0, "女");
+  EXPECT_TRUE(man.male);
+  EXPECT_FALSE(man.backward);
+  EXPECT_FALSE(woman.male);
+  EXPECT_TRUE(woman.backward);
+  for (const auto* c : {&man, &woman}) {
+    EXPECT_EQ(c->luck[0], c->month);
+    EXPECT_EQ(PillarText(c->month), "丁卯");
+    EXPECT_EQ(PillarText(c->conception), "戊午");
+  }
+  EXPECT_EQ(PillarText(man.luck[1]), "戊辰");
+  EXPECT_EQ(PillarText(woman.luck[1]), "丙寅");
+  EXPECT_EQ(PillarText(woman.luck[9]), "戊午");
+
+  // Born 2 February: month row 寅 (the calendar month), month pillar 丑.
+  const auto feb = bazi::ComputeFourPillars(2024, 2, 2, 12, 0, "男");
+  EXPECT_EQ(feb.month.branch, 1);
+  EXPECT_EQ(feb.hiddenRow[1], 2);
+  // The year row follows the lunar year of the next jie day (立春 2024-02-04,
+  // lunar 2023, 卯), the day and hour rows their pillars.
+  EXPECT_EQ(feb.hiddenRow[0], 3);
+  EXPECT_EQ(feb.hiddenRow[2], feb.day.branch);
+  EXPECT_EQ(feb.hiddenRow[3], feb.hour.branch);
+}
+
+TEST_F(ChartFolder, LuckStartAgeFromDaysToTheJieTerm) {
+  struct Case { int y, m, d; const char* sex; int age; } cases[] = {
+      {2024, 2, 3, "女", 1},   // 癸 year, woman forward: 立春 next day
+      {2024, 2, 5, "女", 1},   // 甲 year, woman backward: 立春 the day before
+      {2024, 2, 6, "男", 10},  // forward, 惊蛰 on 5 March: 28 days
+      {2024, 7, 6, "男", 1},   // forward from 小暑 to 立秋 on 7 August: 32 days, stored as 1
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(bazi::ComputeFourPillars(c.y, c.m, c.d, 12, 0, c.sex).luckStartAge, c.age)
+        << c.y << "-" << c.m << "-" << c.d;
+}
+
+TEST_F(ChartFolder, BirthdayTextIsKept) {
+  EXPECT_FALSE(bazi::ComputeFourPillars(2000, 7, 1, 8, 0, "男").birthdayText.empty());
+}
+
+}  // namespace
