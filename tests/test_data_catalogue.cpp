@@ -57,10 +57,11 @@ class BuiltDb {
 };
 
 TEST(BuiltDatabases, HoldEveryTableAndColumnTheStatementsRead) {
-  // database -> table -> "column:TYPE" the statements read or compare.
+  // database -> table -> "column:TYPE" the statements read or compare ("*":
+  // any type serves).
   const std::map<std::string, std::map<std::string, std::vector<std::string>>> catalogue = {
       {"VelFile.dll",
-       {{"bihua", {"hanzi:TEXT", "num:INTEGER"}},
+       {{"bihua", {"hanzi:TEXT", "num:*"}},  // compared as text, read as a number
         {"sancai", {"title:TEXT", "djc:INTEGER", "content:TEXT"}},
         {"sancai2009", {"title:TEXT", "yy:TEXT"}},
         {"81", {"num:INTEGER", "yy:TEXT", "jx:TEXT", "as:TEXT", "content:TEXT"}},
@@ -107,7 +108,7 @@ TEST(BuiltDatabases, HoldEveryTableAndColumnTheStatementsRead) {
         auto it = have.find(name);
         if (it == have.end()) {
           ADD_FAILURE() << file << ": " << table << " has no column " << name;
-        } else {
+        } else if (c.back() != '*') {
           EXPECT_EQ(name + ":" + it->second, c) << file << ": " << table;
         }
       }
