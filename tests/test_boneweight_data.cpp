@@ -1,0 +1,140 @@
+// The shipped bone-weight tables: every birth finds its four weights, every
+// total they can make finds its reading, and a few births worked by hand.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bazi/boneweight.h"
+#include "platform/gbk.h"
+
+namespace {
+
+// Rows of a table source under data/dream, fields split at TABs (the
+// bone-weight sources use no escapes); comments and the header skipped.
+std::vector<std::vector<std::string>> Rows(const std::string& table) {
+  const char* src = std::getenv("ZORVATH_SOURCE_DIR");
+  std::ifstream in(std::string(src ? src : ".") + "/data/dream/" + table + ".tsv");
+  EXPECT_TRUE(in) << table;
+  std::vector<std::vector<std::string>> rows;
+  std::string line;
+  bool header = true;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    if (header) {
+      header = false;
+      continue;
+    }
+    std::vector<std::string> fields;
+    size_t at = 0;
+    for (size_t tab; (tab = line.find('\t', at)) != std::string::npos; at = tab + 1)
+      fields.push_back(line.substr(at, tab - at));
+    fields.push_back(line.substr(at));
+    rows.push_back(fields);
+  }
+  return rows;
+}
+
+std::map<std::string, double> Weights(const std::string& table) {
+  std::map<std::string, double> w;
+  for (const auto& r : Rows(table)) {
+    EXPECT_EQ(r.size(), 2u);
+    EXPECT_TRUE(w.emplace(r[0], std::strtod(r[1].c_str(), nullptr)).second) << table << " " << r[0];
+  }
+  return w;
+}
+
+// A missing row silently weighs 0, so every key a birth can give is there.
+TEST(BoneWeightData, EveryBirthFindsItsWeights) {
+  struct Table {
+    const char* name;
+    int first, last;
+  };
+  for (const Table& t : {Table{"chenggu1", 1900, 2100}, Table{"chenggu2", 1, 12},
+                         Table{"chenggu3", 1, 30}, Table{"chenggu4", 0, 23}}) {
+    const auto w = Weights(t.name);
+    EXPECT_EQ(w.size(), size_t(t.last - t.first + 1)) << t.name;
+    for (int k = t.first; k <= t.last; ++k) {
+      auto it = w.find(std::to_string(k));
+      ASSERT_NE(it, w.end()) << t.name << " " << k;
+      EXPECT_GE(it->second, 0.5) << t.name << " " << k;
+      EXPECT_LE(it->second, 1.9) << t.name << " " << k;
+    }
+  }
+}
+
+// Sums are formed the way the reading forms them (year + month + day + hour
+// in floating point), so a total like 0.7 + 0.6 + 0.8 + 0.9 keys as "30".
+TEST(BoneWeightData, EveryTotalHasAReading) {
+  std::set<double> years, months, days, hours;
+  for (const auto& [k, w] : Weights("chenggu1")) years.insert(w);
+  for (const auto& [k, w] : Weights("chenggu2")) months.insert(w);
+  for (const auto& [k, w] : Weights("chenggu3")) days.insert(w);
+  for (const auto& [k, w] : Weights("chenggu4")) hours.insert(w);
+
+  std::map<std::string, std::vector<std::string>> readings;
+  for (const auto& r : Rows("chenggu")) {
+    ASSERT_EQ(r.size(), 3u);
+    readings[r[0]] = r;
+  }
+  std::set<std::string> used;
+  for (double y : years)
+    for (double m : months)
+      for (double d : days)
+        for (double h : hours) {
+          const std::string key = bazi::BoneWeightKey(y + m + d + h);
+          EXPECT_TRUE(readings.count(key)) << y << "+" << m << "+" << d << "+" << h << " -> " << key;
+          used.insert(key);
+        }
+  // No reading is unreachable, and each is a verse of four seven-character
+  // lines with an explanation.
+  for (const auto& [key, r] : readings) {
+    SCOPED_TRACE(key);
+    EXPECT_TRUE(used.count(key));
+    const std::string verse = gbk::FromUtf8(r[1]);
+    std::vector<size_t> lineLengths;
+    size_t start = 0;
+    for (size_t i = 0; i < verse.size(); i += gbk::CharLength(verse, i)) {
+      const std::string ch = verse.substr(i, gbk::CharLength(verse, i));
+      if (ch == "，" || ch == "。") {
+        lineLengths.push_back(gbk::CharCount(verse.substr(start, i - start)));
+        start = i + ch.size();
+      }
+    }
+    EXPECT_EQ(lineLengths, (std::vector<size_t>{7, 7, 7, 7})) << r[1];
+    EXPECT_EQ(start, verse.size());
+    const size_t n = gbk::CharCount(gbk::FromUtf8(r[2]));
+    EXPECT_GE(n, 80u);
+    EXPECT_LE(n, 200u);
+  }
+}
+
+// Hand-worked births against the built database:
+//   1984 甲子 1.2 + month 3 1.8 + day 5 1.6 + 子 hour 1.6 = 6.2
+//   2004 甲申 0.5 + month 5 0.5 + day 1 0.5 + 戌 hour 0.6 = 2.1 (lightest)
+//   1978 戊午 1.9 + month 3 1.8 + day 18 1.8 + 子 hour 1.6 = 7.1 (heaviest)
+//   1984 甲子 1.2 + month 1 0.6 + day 5 1.6 + 巳 hour 1.6 = 5
+TEST(BoneWeightData, HandWorkedBirths) {
+  struct Case {
+    const char *year, *month, *day, *hour, *weight, *key;
+  };
+  std::map<std::string, std::vector<std::string>> readings;
+  for (const auto& r : Rows("chenggu")) readings[r[0]] = r;
+  for (const Case& c : {Case{"1984", "3", "5", "0", "你的骨重为：6两2钱", "62"},
+                        Case{"2004", "5", "1", "19", "你的骨重为：2两1钱", "21"},
+                        Case{"1978", "3", "18", "23", "你的骨重为：7两1钱", "71"},
+                        Case{"1984", "1", "5", "10", "你的骨重为：5两", "50"}}) {
+    SCOPED_TRACE(c.key);
+    EXPECT_EQ(bazi::BoneWeightLine(c.year, c.month, c.day, c.hour, 0), c.weight);
+    EXPECT_EQ(bazi::BoneWeightLine(c.year, c.month, c.day, c.hour, 1),
+              "骨重诗评：" + gbk::FromUtf8(readings[c.key][1]));
+    EXPECT_EQ(bazi::BoneWeightLine(c.year, c.month, c.day, c.hour, 2),
+              "骨重解评：" + gbk::FromUtf8(readings[c.key][2]));
+  }
+}
+
+}  // namespace
