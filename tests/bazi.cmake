@@ -1,3 +1,3 @@
 zorvath_test(test_bazi
-  SOURCES test_bazi_tally.cpp test_bazi_shensha.cpp test_bazi_chart.cpp test_birth_input.cpp
+  SOURCES test_bazi_tally.cpp test_bazi_birthday.cpp test_bazi_shensha.cpp test_bazi_chart.cpp
   DEPS zorvath_bazi zorvath_appcore SQLite::SQLite3)
