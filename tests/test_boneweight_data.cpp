@@ -17,8 +17,7 @@ namespace {
 // Rows of a table source under data/dream, fields split at TABs (the
 // bone-weight sources use no escapes); comments and the header skipped.
 std::vector<std::vector<std::string>> Rows(const std::string& table) {
-  const char* src = std::getenv("ZORVATH_SOURCE_DIR");
-  std::ifstream in(std::string(src ? src : ".") + "/data/dream/" + table + ".tsv");
+  std::ifstream in(std::string(ZORVATH_DATA_DIR) + "/dream/" + table + ".tsv");
   EXPECT_TRUE(in) << table;
   std::vector<std::vector<std::string>> rows;
   std::string line;
@@ -129,6 +128,7 @@ TEST(BoneWeightData, HandWorkedBirths) {
                         Case{"1978", "3", "18", "23", "你的骨重为：7两1钱", "71"},
                         Case{"1984", "1", "5", "10", "你的骨重为：5两", "50"}}) {
     SCOPED_TRACE(c.key);
+    ASSERT_TRUE(readings.count(c.key));
     EXPECT_EQ(bazi::BoneWeightLine(c.year, c.month, c.day, c.hour, 0), c.weight);
     EXPECT_EQ(bazi::BoneWeightLine(c.year, c.month, c.day, c.hour, 1),
               "骨重诗评：" + gbk::FromUtf8(readings[c.key][1]));
