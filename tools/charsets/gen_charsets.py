@@ -35,7 +35,8 @@ therefore returns the good characters first; "where hanzi like '%c%'" finds
 every character in exactly one row.  The characters good for names are the
 GB2312 level-1 characters (the 3,755 most common ones) whose Unihan
 definition carries none of the meanings listed under [avoid-meanings] and
-that are not listed under [avoid]; see names_charsets.txt.
+that are not listed under [avoid], and the less common characters listed
+under [names-extra]; see names_charsets.txt.
 
 The pinyin table gives every double-byte GBK character (lead byte 0x81 to
 0xFE, trail byte 0x40 to 0xFE) the index of its reading in a list of
@@ -134,7 +135,12 @@ def read_lists(path):
                 continue
             if section is None:
                 raise SystemExit("%s: entry outside a section: %s" % (path, line))
-            out[section].extend(line.split())
+            for word in line.split():
+                # A run of ideographs lists one character each.
+                if all(ord(ch) > 0x2E7F for ch in word):
+                    out[section].extend(word)
+                else:
+                    out[section].append(word)
     return out
 
 
@@ -418,6 +424,7 @@ def main():
     decoder = GbkDecoder()
 
     avoid = set(lists.get("avoid", []))
+    extra = set(lists.get("names-extra", []))
     meanings = [m.replace("_", " ") for m in lists.get("avoid-meanings", [])]
     avoid_re = re.compile(r"\b(%s)\b" % "|".join(re.escape(m) for m in meanings), re.I)
     definitions = unihan["kDefinition"]
@@ -433,8 +440,8 @@ def main():
         if counter.has_data(c):
             n = counter.count(c)
             level1 = 0xB0 <= lead <= 0xD7 and 0xA1 <= trail <= 0xFE
-            good = (level1 and c not in avoid
-                    and not avoid_re.search(definitions.get(c, "")))
+            good = c in extra or (level1 and c not in avoid
+                                  and not avoid_re.search(definitions.get(c, "")))
             strokes.setdefault(n, ([], []))[0 if good else 1].append(c)
         mandarin = unihan["kMandarin"]
         reading = mandarin.get(c) or mandarin.get(unicodedata.normalize("NFC", c))
