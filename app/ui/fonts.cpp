@@ -1,0 +1,44 @@
+#include "app/ui/fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+#include "platform/gbk_qt.h"
+
+namespace ui {
+namespace {
+
+const QStringList& SongFamilies() {
+  // The first name as a Chinese system knows it, then the same style under
+  // the names other systems install it with.
+  static const QStringList families = {
+      gbk::ToQString("宋体"),   QStringLiteral("SimSun"),         QStringLiteral("NSimSun"),
+      QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UMing TW"), QStringLiteral("AR PL UMing HK"),
+      QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Source Han Serif SC"),
+  };
+  return families;
+}
+
+}  // namespace
+
+void InstallSongFont() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  const QStringList& all = SongFamilies();
+  const QStringList substitutes = all.mid(1);
+  QFont::insertSubstitutions(all.front(), substitutes);
+  QFont::insertSubstitutions(QStringLiteral("SimSun"), all.mid(2));
+}
+
+int PointsToPixels(int points) { return (points * 96 + 36) / 72; }
+
+QFont SongFont(int points) {
+  QFont f;
+  f.setFamilies(SongFamilies());
+  f.setStyleHint(QFont::Serif, QFont::PreferDefault);
+  f.setPixelSize(PointsToPixels(points));
+  return f;
+}
+
+}  // namespace ui

@@ -1,0 +1,20 @@
+// The program's one typeface: the Song (Ming) style that every window and
+// the report pane use.  "宋体" is asked for first; where it is not installed
+// the same style is found under its other names, never a sans face.
+#pragma once
+
+#include <QFont>
+
+namespace ui {
+
+// Registers the substitutes of "宋体" once; call before the first window.
+void InstallSongFont();
+
+// The Song face at `points`, sized in pixels at 96 dots per inch (9 points
+// is a 12-pixel character) so that the screen resolution does not scale it.
+QFont SongFont(int points = 9);
+
+// Pixel size used for a point size.
+int PointsToPixels(int points);
+
+}  // namespace ui

@@ -1,0 +1,24 @@
+// zorvath: the desktop program.  Start-up forces the date and time settings
+// of the system default locale, creates the main window and runs the event
+// loop until the user ends the program.
+#include "app/ui/application.h"
+#include "app/ui/main_window.h"
+#include "platform/locale.h"
+#include "textdb/notice.h"
+
+int main(int argc, char** argv) {
+  // The window is drawn at its own pixel sizes, whatever the screen's scale.
+  if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+
+  ui::Application application(argc, argv);
+  ui::MessageBoxNotifier notifier;
+  textdb::SetNotifier(&notifier);
+
+  platform::ForceLocaleSettings(platform::SystemLocale());
+
+  ui::MainWindow window;
+  window.show();
+  const int rc = application.exec();
+  textdb::SetNotifier(nullptr);
+  return rc;
+}

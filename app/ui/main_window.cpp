@@ -1,0 +1,545 @@
+#include "app/ui/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QValidator>
+#include <QVBoxLayout>
+
+#include <optional>
+
+#include "app/core/main_form.h"
+#include "app/ui/application.h"
+#include "app/ui/artwork.h"
+#include "app/ui/fonts.h"
+#include "app/ui/report_memo.h"
+#include "platform/gbk.h"
+#include "platform/gbk_qt.h"
+#include "platform/locale.h"
+#include "platform/system.h"
+#include "textdb/connection.h"
+#include "textdb/notice.h"
+
+namespace ui {
+
+namespace {
+
+constexpr int kOuterWidth = 810;
+constexpr int kOuterHeight = 600;
+constexpr int kMenuBarHeight = 40;
+constexpr int kInputPanelHeight = 81;
+constexpr int kStatusBarHeight = 20;
+constexpr int kTabsWidth = 193;
+constexpr int kTabButtonWidth = 88;
+constexpr int kBottomStripHeight = 30;
+
+QString Q(const std::string& gbkText) { return gbk::ToQString(gbkText); }
+
+// A name box takes at most four GBK bytes, and only text that GBK can hold.
+class GbkBytesValidator : public QValidator {
+ public:
+  GbkBytesValidator(std::size_t maxBytes, QObject* parent) : QValidator(parent), maxBytes_(maxBytes) {}
+  State validate(QString& input, int&) const override {
+    const QByteArray utf8 = input.toUtf8();
+    const std::string_view view(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    if (!gbk::Representable(view)) return Invalid;
+    return gbk::FromUtf8(view).size() <= maxBytes_ ? Acceptable : Invalid;
+  }
+
+ private:
+  std::size_t maxBytes_;
+};
+
+QComboBox* MakeList(const app::ListSpec& spec, const char* name, QWidget* parent) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(QString::fromLatin1(name));
+  list->setEditable(true);
+  list->setInsertPolicy(QComboBox::NoInsert);
+  for (const std::string& item : spec.items) list->addItem(Q(item));
+  list->setMaxVisibleItems(spec.dropDownRows);
+  list->setCurrentIndex(spec.initialIndex);
+  list->setEditText(Q(spec.initialText));
+  return list;
+}
+
+std::string Trimmed(const QString& text) { return gbk::Trim(gbk::FromQString(text)); }
+
+// The character a tab button's picture carries: the first one after the
+// page's own name when the caption starts with it (星座详批 -> 详), else the
+// first character.
+QString PictureCharacter(const std::string& caption, const std::string& pageName) {
+  QString text = Q(caption).trimmed();
+  const QString prefix = Q(pageName);
+  if (text.startsWith(prefix) && text.size() > prefix.size()) text = text.mid(prefix.size());
+  return text.left(1);
+}
+
+}  // namespace
+
+// The menu bar with its background picture under the items.
+class PictureMenuBar : public QMenuBar {
+ public:
+  explicit PictureMenuBar(QWidget* parent) : QMenuBar(parent) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (picture_.size() != size()) picture_ = MenuBarBackground(size());
+    {
+      QPainter p(this);
+      p.drawPixmap(0, 0, picture_);
+    }
+    QMenuBar::paintEvent(event);
+  }
+
+ private:
+  QPixmap picture_;
+};
+
+// The input panel: the banner stretched over the whole panel, the controls
+// in its right half.
+class InputPanel : public QWidget {
+ public:
+  explicit InputPanel(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("InputPanel"));
+    setFixedHeight(kInputPanelHeight);
+    banner_ = BannerPicture(QSize(kOuterWidth, kInputPanelHeight));
+
+    caption = Label("输入基本信息：");
+    surnameLabel = Label("姓");
+    givenLabel = Label("名");
+    sexLabel = Label("姓别");
+    bloodLabel = Label("血型");
+    nameA = NameBox("NameA");
+    nameB = NameBox("NameB");
+    sex = MakeList(app::SexList(), "Sex", this);
+    xuxing = MakeList(app::BloodTypeList(), "Xuxing", this);
+
+    comDate = MakeList(app::CalendarList(), "ComDate", this);
+    yearLabel = Label("年");
+    monthLabel = Label("月");
+    dayLabel = Label("日");
+    hourLabel = Label("时");
+    minuteLabel = Label("分");
+    sYear = MakeList(app::YearList(), "SYear", this);
+    sMonth = MakeList(app::MonthList(), "SMonth", this);
+    sDay = MakeList(app::DayList(), "Sday", this);
+    sHour = MakeList(app::HourList(), "Shour", this);
+    fengzhong = MakeList(app::MinuteList(), "Fengzhong", this);
+
+    for (const app::CommandButton& b : app::InputPanelButtons()) {
+      auto* button = new QPushButton(Q(b.caption), this);
+      button->setObjectName(QStringLiteral("InputButton"));
+      buttons.push_back(button);
+    }
+  }
+
+  QLineEdit* nameA;
+  QLineEdit* nameB;
+  QComboBox *sex, *xuxing, *comDate, *sYear, *sMonth, *sDay, *sHour, *fengzhong;
+  std::vector<QPushButton*> buttons;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.drawPixmap(rect(), banner_);
+  }
+
+  void resizeEvent(QResizeEvent*) override {
+    // Three rows in the right half, laid out from its left edge.
+    const int x0 = qMax(width() / 2, width() - 404);
+    const int rowH = 20;
+    int x = x0;
+    auto place = [&](QWidget* w, int y, int width, int height = 20) {
+      w->setGeometry(x, y, width, height);
+      x += width;
+    };
+    auto gap = [&](int n) { x += n; };
+
+    const int y1 = 6;
+    place(caption, y1, 86, rowH);
+    gap(4);
+    place(surnameLabel, y1, 14, rowH);
+    place(nameA, y1, 40);
+    gap(6);
+    place(givenLabel, y1, 14, rowH);
+    place(nameB, y1, 40);
+    gap(8);
+    place(sexLabel, y1, 27, rowH);
+    place(sex, y1, 46);
+    gap(8);
+    place(bloodLabel, y1, 27, rowH);
+    place(xuxing, y1, 56);
+
+    const int y2 = 31;
+    x = x0;
+    place(comDate, y2, 80);
+    gap(4);
+    place(yearLabel, y2, 14, rowH);
+    place(sYear, y2, 52);
+    gap(4);
+    place(monthLabel, y2, 14, rowH);
+    place(sMonth, y2, 40);
+    gap(4);
+    place(dayLabel, y2, 14, rowH);
+    place(sDay, y2, 40);
+    gap(4);
+    place(hourLabel, y2, 14, rowH);
+    place(sHour, y2, 56);
+    gap(4);
+    place(minuteLabel, y2, 14, rowH);
+    place(fengzhong, y2, 40);
+
+    const int y3 = 56;
+    x = x0;
+    for (QPushButton* b : buttons) {
+      const int w = b->text().size() <= 3 ? 52 : 62;
+      place(b, y3, w, 22);
+      gap(4);
+    }
+  }
+
+ private:
+  QLabel* Label(const char* text) {
+    auto* label = new QLabel(Q(text), this);
+    label->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, QColor(60, 36, 24));
+    label->setPalette(pal);
+    return label;
+  }
+  QLineEdit* NameBox(const char* name) {
+    auto* box = new QLineEdit(this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setValidator(new GbkBytesValidator(app::kNamePartMaxBytes, box));
+    return box;
+  }
+
+  QPixmap banner_;
+  QLabel *caption, *surnameLabel, *givenLabel, *sexLabel, *bloodLabel;
+  QLabel *yearLabel, *monthLabel, *dayLabel, *hourLabel, *minuteLabel;
+};
+
+// The report area: the background picture, the report pane over it (hidden
+// until the first report), the hidden work panes and the bottom strip.
+class ReportArea : public QWidget {
+ public:
+  explicit ReportArea(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("ReportArea"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    canvas = new QWidget(this);
+    auto* canvasLayout = new QVBoxLayout(canvas);
+    canvasLayout->setContentsMargins(0, 0, 0, 0);
+    report = new ReportMemo(canvas);
+    report->hide();
+    canvasLayout->addWidget(report);
+    layout->addWidget(canvas, 1);
+
+    // Scratch panes of the eight-characters report; never shown.
+    memo1 = new QPlainTextEdit(this);
+    memo1->setObjectName(QStringLiteral("Memo1"));
+    memo1->hide();
+    memoShensha = new QPlainTextEdit(this);
+    memoShensha->setObjectName(QStringLiteral("MemoShensha"));
+    memoShensha->hide();
+
+    strip = new QWidget(this);
+    strip->setObjectName(QStringLiteral("BottomStrip"));
+    strip->setFixedHeight(kBottomStripHeight);
+    strip->setAutoFillBackground(true);
+    QPalette pal = strip->palette();
+    pal.setColor(QPalette::Window, QColor(240, 232, 214));
+    strip->setPalette(pal);
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(8, 3, 6, 3);
+    row->setSpacing(6);
+    row->addWidget(new QLabel(Q("字体大小："), strip));
+    cbFont = MakeList(app::FontSizeList(), "CBFont", strip);
+    cbFont->setFixedWidth(76);
+    row->addWidget(cbFont);
+    row->addStretch(1);
+    for (const app::CommandButton& b : app::BottomStripButtons()) {
+      auto* button = new QPushButton(Q(b.caption), strip);
+      button->setObjectName(QStringLiteral("StripButton"));
+      button->setFixedWidth(64);
+      row->addWidget(button);
+      buttons.push_back(button);
+    }
+    layout->addWidget(strip);
+  }
+
+  ReportMemo* report;
+  QPlainTextEdit* memo1;
+  QPlainTextEdit* memoShensha;
+  QWidget* canvas;
+  QWidget* strip;
+  QComboBox* cbFont;
+  std::vector<QPushButton*> buttons;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QRect r = canvas->geometry();
+    if (background_.size() != r.size()) background_ = ReportBackground(r.size());
+    p.drawPixmap(r.topLeft(), background_);
+  }
+
+ private:
+  QPixmap background_;
+};
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("Frmmain"));
+  setWindowTitle(Q(app::kApplicationTitle));
+  setFont(SongFont(9));
+  setFixedSize(kOuterWidth, kOuterHeight);
+
+  auto* central = new QWidget(this);
+  auto* column = new QVBoxLayout(central);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  panel_ = new InputPanel(central);
+  column->addWidget(panel_);
+
+  auto* band = new QWidget(central);
+  auto* bandRow = new QHBoxLayout(band);
+  bandRow->setContentsMargins(0, 0, 0, 0);
+  bandRow->setSpacing(0);
+  tabs_ = new QTabWidget(band);
+  tabs_->setObjectName(QStringLiteral("CommandTabs"));
+  tabs_->setFixedWidth(kTabsWidth);
+  bandRow->addWidget(tabs_);
+  area_ = new ReportArea(band);
+  bandRow->addWidget(area_, 1);
+  column->addWidget(band, 1);
+  setCentralWidget(central);
+
+  report_ = area_->report;
+  memo1_ = area_->memo1;
+  memoShensha_ = area_->memoShensha;
+  cbFont_ = area_->cbFont;
+
+  auto* status = new QStatusBar(this);
+  status->setSizeGripEnabled(false);
+  status->setFixedHeight(kStatusBarHeight);
+  auto* publisher = new QLabel(Q(app::kPublisherLine), status);
+  publisher->setObjectName(QStringLiteral("PublisherLine"));
+  status->addWidget(publisher, 1);
+  setStatusBar(status);
+
+  BuildMenus();
+  BuildCommandTabs();
+
+  for (std::size_t i = 0; i < panel_->buttons.size(); ++i) {
+    const app::Command command = app::InputPanelButtons()[i].command;
+    connect(panel_->buttons[i], &QPushButton::clicked, this, [this, command] { RunCommand(command); });
+  }
+  for (std::size_t i = 0; i < area_->buttons.size(); ++i) {
+    const app::Command command = app::BottomStripButtons()[i].command;
+    connect(area_->buttons[i], &QPushButton::clicked, this, [this, command] { RunCommand(command); });
+  }
+  // The font-size list sets the report pane's size on every change of its
+  // text; a text that is no item leaves the size as it is.
+  connect(cbFont_, &QComboBox::currentTextChanged, this, [this] {
+    if (std::optional<int> points = app::ReportFontPoints(SelectedItem(cbFont_)))
+      report_->SetFontPoints(*points);
+  });
+
+  InstallShellHandlers();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildMenus() {
+  auto* bar = new PictureMenuBar(this);
+  setMenuBar(bar);
+  bar->setObjectName(QStringLiteral("MainMenuBar"));
+  bar->setFixedHeight(kMenuBarHeight);
+  // Office-like items: flat on the picture, framed and tinted under the mouse.
+  bar->setStyleSheet(QStringLiteral(
+      "QMenuBar { background: transparent; spacing: 1px; }"
+      "QMenuBar::item { padding: 11px 5px 12px 5px; background: transparent; color: rgb(50,30,20); }"
+      "QMenuBar::item:selected { background: rgba(232,190,120,150); border: 1px solid rgb(176,120,60); }"
+      "QMenuBar::item:pressed { background: rgba(214,160,90,190); border: 1px solid rgb(150,96,40); }"));
+
+  std::function<void(QMenu*, const std::vector<app::MenuEntry>&)> fill =
+      [&](QMenu* menu, const std::vector<app::MenuEntry>& entries) {
+        for (const app::MenuEntry& e : entries) {
+          switch (e.kind) {
+            case app::MenuEntry::Kind::Separator:
+              menu->addSeparator();
+              break;
+            case app::MenuEntry::Kind::Submenu:
+              fill(menu->addMenu(Q(e.caption)), e.children);
+              break;
+            case app::MenuEntry::Kind::Item: {
+              QAction* action = menu->addAction(Q(e.caption));
+              const app::Command command = e.command;
+              connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
+              break;
+            }
+          }
+        }
+      };
+  for (const app::TopMenu& top : app::MainMenus()) {
+    QMenu* menu = bar->addMenu(Q(top.caption));
+    fill(menu, top.items);
+    if (top.hidden) menu->menuAction()->setVisible(false);
+  }
+}
+
+void MainWindow::BuildCommandTabs() {
+  const auto& pages = app::CommandPages();
+  for (std::size_t p = 0; p < pages.size(); ++p) {
+    auto* scroll = new QScrollArea(tabs_);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->setWidgetResizable(true);
+    auto* sheet = new QWidget(scroll);
+    auto* grid = new QGridLayout(sheet);
+    grid->setContentsMargins(2, 4, 2, 4);
+    grid->setHorizontalSpacing(2);
+    grid->setVerticalSpacing(3);
+    const auto& buttons = pages[p].buttons;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      auto* button = new QToolButton(sheet);
+      button->setObjectName(QStringLiteral("TabButton"));
+      button->setText(Q(buttons[i].caption));
+      button->setIcon(QIcon(ButtonPicture(PictureCharacter(buttons[i].caption, pages[p].caption),
+                                          static_cast<int>(p))));
+      button->setIconSize(QSize(32, 32));
+      button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+      button->setFixedSize(kTabButtonWidth - 4, 56);
+      button->setAutoRaise(true);
+      const app::Command command = buttons[i].command;
+      connect(button, &QToolButton::clicked, this, [this, command] { RunCommand(command); });
+      grid->addWidget(button, static_cast<int>(i / 2), static_cast<int>(i % 2), Qt::AlignHCenter);
+    }
+    grid->setRowStretch(static_cast<int>((buttons.size() + 1) / 2), 1);
+    scroll->setWidget(sheet);
+    tabs_->addTab(scroll, Q(pages[p].caption));
+  }
+  tabs_->setCurrentIndex(0);
+}
+
+void MainWindow::InstallShellHandlers() {
+  using app::Action;
+  auto open = [](const std::string& target) {
+    if (!platform::ShellOpen(target)) textdb::ShowNotice("无法打开：" + target);
+  };
+  auto textBox = [this](const char* title, const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    QMessageBox box(QMessageBox::Information, Q(title), Q(text), QMessageBox::Ok, this);
+    box.exec();
+  };
+  dispatcher_.Set(Action::Exit, [this](const app::Command&) { close(); });
+  dispatcher_.Set(Action::Upgrade, [](const app::Command&) { textdb::ShowNotice(app::kUpgradeNotice); });
+  dispatcher_.Set(Action::CustomerService,
+                  [textBox](const app::Command&) { textBox("客户服务", app::CustomerServiceText()); });
+  dispatcher_.Set(Action::About, [textBox](const app::Command&) { textBox("关于系统", app::AboutText()); });
+  dispatcher_.Set(Action::MailUs, [open](const app::Command&) { open(app::PublisherMailLink()); });
+  dispatcher_.Set(Action::QQChat, [open](const app::Command& c) { open(app::QQChatPage(c.arg)); });
+  dispatcher_.Set(Action::HomePage, [open](const app::Command&) { open(app::kPublisherHomePage); });
+  dispatcher_.Set(Action::OtherProduct, [open](const app::Command&) { open(app::kOtherProductPage); });
+  dispatcher_.Set(Action::HelpTopics, [open](const app::Command&) {
+    // The help file lies in the working folder.
+    const QString path = QDir::current().absoluteFilePath(QString::fromLatin1(app::kHelpFileName));
+    if (!QFileInfo::exists(path)) {
+      textdb::ShowNotice(std::string("找不到帮助文件") + app::kHelpFileName + "!");
+      return;
+    }
+    open(gbk::FromQString(path));
+  });
+}
+
+void MainWindow::RunCommand(const app::Command& command) {
+  ui::RunCommand([&] { dispatcher_.Run(command); });
+}
+
+int MainWindow::SelectedItem(const QComboBox* list) {
+  const QString text = list->currentText();
+  const int index = list->currentIndex();
+  if (index >= 0 && list->itemText(index) == text) return index;
+  return list->findText(text, Qt::MatchExactly);
+}
+
+app::BirthInputPanel MainWindow::PanelInput() const {
+  app::BirthInputPanel in;
+  in.nameA = Trimmed(panel_->nameA->text());
+  in.nameB = Trimmed(panel_->nameB->text());
+  in.xuxing = Trimmed(panel_->xuxing->currentText());
+  in.sYear = Trimmed(panel_->sYear->currentText());
+  in.sMonth = Trimmed(panel_->sMonth->currentText());
+  in.sDay = Trimmed(panel_->sDay->currentText());
+  in.sHour = Trimmed(panel_->sHour->currentText());
+  in.solarCalendar = SelectedItem(panel_->comDate) == 0;
+  return in;
+}
+
+std::string MainWindow::SexText() const { return Trimmed(panel_->sex->currentText()); }
+
+std::string MainWindow::MinuteText() const { return Trimmed(panel_->fengzhong->currentText()); }
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  FitOuterSize();
+  FormShow();
+}
+
+void MainWindow::FormShow() {
+  // The main window's queries serve the main text database; nothing is
+  // opened yet.
+  adoQname_.SetConnectionString(textdb::MainDbConnection());
+  adoTeam_.SetConnectionString(textdb::MainDbConnection());
+  // Every conversion between date text and date value relies on this.
+  platform::FixProcessDateFormat();
+  panel_->nameA->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::FitOuterSize() {
+  // The outer size includes the frame the window system draws; centre the
+  // window on its screen.
+  const QSize frame = frameGeometry().size() - geometry().size();
+  const QSize client(kOuterWidth - frame.width(), kOuterHeight - frame.height());
+  if (client != size()) setFixedSize(client);
+  if (QScreen* s = screen()) {
+    const QRect avail = s->availableGeometry();
+    move(avail.x() + (avail.width() - kOuterWidth) / 2, avail.y() + (avail.height() - kOuterHeight) / 2);
+  }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  // Closing the main window by any means ends the program at once.
+  event->accept();
+  QCoreApplication::quit();
+}
+
+}  // namespace ui

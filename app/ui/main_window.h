@@ -1,0 +1,86 @@
+// The main window Frmmain: menu bar, input panel, command tabs, report area
+// and status bar.  Its menus and buttons come from the command map
+// (app/core/command_map.h); each activation runs through the dispatcher, so a
+// feature becomes reachable by setting its handler.
+#pragma once
+
+#include <QMainWindow>
+
+#include <map>
+#include <string>
+
+#include "app/core/birth_input.h"
+#include "app/core/command_map.h"
+#include "textdb/query.h"
+
+class QAbstractButton;
+class QComboBox;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QTabWidget;
+
+namespace ui {
+
+class ReportMemo;
+class InputPanel;
+class ReportArea;
+
+class MainWindow : public QMainWindow {
+ public:
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // The report pane RzMemo1 and the two hidden work panes.
+  ReportMemo& Report() { return *report_; }
+  QPlainTextEdit& WorkMemo() { return *memo1_; }
+  QPlainTextEdit& ShenshaMemo() { return *memoShensha_; }
+
+  // The input panel as a birth command reads it, and the two inputs that the
+  // reports read themselves (sex and birth minute), trimmed GBK.
+  app::BirthInputPanel PanelInput() const;
+  std::string SexText() const;
+  std::string MinuteText() const;
+  app::BirthRecord& Record() { return record_; }
+
+  // The main window's two queries, connected to the main text database when
+  // the window is first shown.
+  textdb::Query& QueryName() { return adoQname_; }
+  textdb::Query& QueryTeam() { return adoTeam_; }
+
+  // Commands: features set their handlers here; RunCommand is what every
+  // menu item and button does (errors go to the error box).
+  app::CommandDispatcher& Dispatcher() { return dispatcher_; }
+  void RunCommand(const app::Command& command);
+
+  // The selected item of a list: its index when the text is one of its
+  // items, -1 when the typed text matches none.
+  static int SelectedItem(const QComboBox* list);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void BuildCommandTabs();
+  void InstallShellHandlers();
+  void FormShow();
+  void FitOuterSize();
+
+  ReportMemo* report_ = nullptr;
+  QPlainTextEdit* memo1_ = nullptr;
+  QPlainTextEdit* memoShensha_ = nullptr;
+  InputPanel* panel_ = nullptr;
+  ReportArea* area_ = nullptr;
+  QTabWidget* tabs_ = nullptr;
+  QComboBox* cbFont_ = nullptr;
+
+  app::BirthRecord record_;
+  textdb::Query adoQname_;
+  textdb::Query adoTeam_;
+  app::CommandDispatcher dispatcher_;
+  bool shown_ = false;
+};
+
+}  // namespace ui

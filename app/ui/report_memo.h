@@ -1,0 +1,47 @@
+// The report pane RzMemo1: a read-only multi-line pane of GBK lines that the
+// readings write into.  It keeps the exact GBK bytes of every line beside
+// the shown text, so what a reading reads back is what it wrote.
+#pragma once
+
+#include <QPlainTextEdit>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/core/report_pane.h"
+
+namespace ui {
+
+class ReportMemo : public QPlainTextEdit, public app::ReportPane {
+ public:
+  explicit ReportMemo(QWidget* parent = nullptr);
+
+  // app::ReportPane.  A line holding line breaks becomes several lines.
+  void Clear() override;
+  void Append(std::string_view line) override;
+  int LineCount() const override;
+  std::string Line(int index) const override;
+  void Delete(int index) override;
+  void Insert(int index, std::string_view line) override;
+  void ShowPane() override;
+  bool IsShown() const override;
+  void ScrollToTop() override;
+
+  // The pane's font size in points (the font-size list sets it).
+  void SetFontPoints(int points);
+  int FontPoints() const { return points_; }
+
+  // Colours the pane as the main window's report pane (pale green) or
+  // leaves the palette's own; used by the hidden work panes too.
+  static void UseReportColours(QPlainTextEdit* edit);
+
+ private:
+  std::vector<std::string> lines_;
+  int points_ = 9;
+};
+
+// Splits GBK text at CR LF, LF or CR.
+std::vector<std::string> SplitLines(std::string_view text);
+
+}  // namespace ui
