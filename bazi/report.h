@@ -1,0 +1,64 @@
+// The eight-characters report (八字详批) and the three single-section birth
+// reports (生辰信息, 称骨算命, 血型论命) written into the report pane.
+//
+// Each report checks the input panel and fills the birth record first (the
+// shared birth prologue); when a check fails its notice has been shown and
+// nothing is written.  Everything after the prologue runs under one guard:
+// any error (a missing spirit-star file, a failing bone-weight statement, a
+// minute or hour that is no number) ends the report silently and keeps the
+// lines written so far.
+#pragma once
+
+#include <string>
+
+#include "app/core/birth_input.h"
+#include "app/core/report_pane.h"
+#include "platform/datetime.h"
+
+namespace bazi {
+
+// The birth inputs outside the record, read from the panel when the report
+// runs, and today's date (the age counts calendar years up to it).
+struct ReportInputs {
+  std::string sexText;     // the sex list; exactly 男 counts as male
+  std::string minuteText;  // the minute box, printed trimmed
+  platform::DateValue today = 0;
+};
+
+// The full report.  Returns false when a check of the prologue failed
+// (nothing was written); true otherwise, also after a silent stop.
+bool WriteBaziReport(const app::BirthInputPanel& panel, app::BirthRecord& record,
+                     app::ReportPane& pane, const ReportInputs& inputs);
+
+// The command behind "八字算命" and "八字详批": the prologue, the full report,
+// then the pane is made visible and brought back to its top (also after a
+// silent stop).  Returns false when a check failed.
+bool RunBaziCommand(const app::BirthInputPanel& panel, app::BirthRecord& record,
+                    app::ReportPane& pane, const ReportInputs& inputs);
+
+// The single sections: 0 生辰信息, 1 称骨算命, 9 血型论命.
+enum BirthSection { kSectionBirthInfo = 0, kSectionBoneWeight = 1, kSectionBloodType = 9 };
+
+// One single-section report.  Sections 1 and 9 bring the pane back to its
+// top when they complete; section 0 leaves it where it was, and a silent
+// stop skips that step.  The pane's visibility is not changed.  Returns
+// false when a check failed, or for a section other than 0, 1 and 9 (then
+// nothing runs).
+bool WriteBirthSectionReport(int section, const app::BirthInputPanel& panel,
+                             app::BirthRecord& record, app::ReportPane& pane,
+                             const ReportInputs& inputs);
+
+// An age as the minor-luck table prints it: two digits at least, then 岁.
+std::string AgeLabel(int age);
+
+// The reading of a blood-type text (A型/a型, B型/b型, O型/o型, AB型/ab型);
+// any other text gives 请听下回分解!.
+std::string BloodTypeReading(const std::string& bloodType);
+
+// The text of an element (金 木 水 火 土) born in a season (春 夏 秋 冬), and
+// the month advice of a day stem born in a month branch; empty when the
+// stems-and-branches database has no row or fails.
+std::string SeasonText(const std::string& element, const std::string& season);
+std::string MonthAdviceText(const std::string& dayStem, const std::string& monthBranch);
+
+}  // namespace bazi

@@ -1,0 +1,104 @@
+// zorvath-cli bazi and section: the eight-characters report and the single
+// section birth reports, printed line by line as the report pane holds them.
+#include "app/core/birth_input.h"
+#include "app/core/report_pane.h"
+#include "bazi/report.h"
+#include "cli/command.h"
+#include "platform/datetime.h"
+#include "platform/errors.h"
+#include "platform/system.h"
+
+namespace {
+
+constexpr const char* kBirthOptions =
+    "--surname S --given G --sex 男|女 --blood B\n"
+    "       [--calendar solar|lunar] --year Y --month M --day D\n"
+    "       --hour \"巳 10\" [--minute N] [--today YYYY-MM-DD]\n";
+
+const std::string kBaziUsage =
+    std::string("usage: zorvath-cli bazi ") + kBirthOptions +
+    "Checks the birth input as the window does and prints the full\n"
+    "eight-characters report, one line per report line.  The age counts from\n"
+    "today's year (--today fixes the date).  A failed check prints its notice\n"
+    "on standard error and exits with 1.";
+
+const std::string kSectionUsage =
+    std::string("usage: zorvath-cli section 0|1|9 ") + kBirthOptions +
+    "Prints one single-section birth report: 0 the birth information, 1 with\n"
+    "the bone-weight reading, 9 with the blood-type reading.  Options as for\n"
+    "the bazi command.";
+
+struct ReportRequest {
+  app::BirthInputPanel panel;
+  bazi::ReportInputs inputs;
+};
+
+ReportRequest ReadRequest(const cli::Args& args) {
+  const std::vector<std::string> known = {"surname", "given", "sex",  "blood",  "calendar", "year",
+                                          "month",   "day",   "hour", "minute", "today"};
+  if (auto unknown = args.Unknown(known); !unknown.empty())
+    throw cli::UsageError{"unknown option --" + unknown.front()};
+
+  ReportRequest r;
+  r.panel.nameA = args.Option("surname", "");
+  r.panel.nameB = args.Option("given", "");
+  r.panel.xuxing = args.Option("blood", "");
+  r.panel.sYear = args.Option("year", "");
+  r.panel.sMonth = args.Option("month", "");
+  r.panel.sDay = args.Option("day", "");
+  r.panel.sHour = args.Option("hour", "");
+  const std::string calendarKind = args.Option("calendar", "solar");
+  if (calendarKind != "solar" && calendarKind != "lunar")
+    throw cli::UsageError{"--calendar must be solar or lunar"};
+  r.panel.solarCalendar = calendarKind == "solar";
+  r.inputs.sexText = args.Option("sex", "男");
+  r.inputs.minuteText = args.Option("minute", "0");
+  int minute = -1;
+  try {
+    minute = platform::StrToInt(r.inputs.minuteText);
+  } catch (const platform::ConvertError&) {
+  }
+  if (minute < 0 || minute > 59) throw cli::UsageError{"--minute must be 0-59"};
+  if (auto today = args.Option("today")) {
+    const auto date = platform::ParseDate(*today);
+    if (!date) throw cli::UsageError{"--today must be a date YYYY-MM-DD"};
+    r.inputs.today = *date;
+  } else {
+    r.inputs.today = platform::Now();
+  }
+  return r;
+}
+
+void Print(const app::MemoryPane& pane) {
+  for (const std::string& line : pane.lines) cli::Out(line);
+}
+
+int RunBazi(const cli::Args& args) {
+  if (!args.Positional().empty())
+    throw cli::UsageError{"unexpected argument " + args.Positional().front()};
+  ReportRequest r = ReadRequest(args);
+  app::BirthRecord record;
+  app::MemoryPane pane;
+  if (!bazi::RunBaziCommand(r.panel, record, pane, r.inputs)) return 1;
+  Print(pane);
+  return 0;
+}
+
+int RunSection(const cli::Args& args) {
+  const auto& words = args.Positional();
+  if (words.size() != 1 || (words[0] != "0" && words[0] != "1" && words[0] != "9"))
+    throw cli::UsageError{"give the section: 0, 1 or 9"};
+  ReportRequest r = ReadRequest(args);
+  app::BirthRecord record;
+  app::MemoryPane pane;
+  if (!bazi::WriteBirthSectionReport(platform::StrToInt(words[0]), r.panel, record, pane, r.inputs))
+    return 1;
+  Print(pane);
+  return 0;
+}
+
+const cli::Registrar bazi({"bazi", "the full eight-characters report of a birth", kBaziUsage, RunBazi});
+const cli::Registrar section({"section", "a single-section birth report (0, 1 or 9)", kSectionUsage,
+                              RunSection});
+
+}  // namespace
