@@ -88,6 +88,8 @@ TEST_F(TextDbQuery, TextKeysIgnoreTrailingBlanksAndLetterCase) {
       {"select layin from jiazi where jiazi in ('乙丑 ', '丙寅')", "海中金|炉中火"},
   };
   for (const Case& c : cases) EXPECT_EQ(Column0(tg, c.sql), c.rows) << c.sql;
+  // A number column compared with a quoted number compares numbers.
+  EXPECT_EQ(Column0(textdb::MainDbConnection(), "Select yy from 81 where num = '5'"), "阴阳和合");
 }
 
 TEST_F(TextDbQuery, LikeMatchesWholeCharactersOnly) {
@@ -185,7 +187,7 @@ TEST_F(TextDbQuery, FailuresRaiseDbError) {
   const std::string tg = textdb::StemBranchDbConnection();
   struct Case {
     std::string connection;
-    const char* sql;
+    std::string sql;
   } const cases[] = {
       {textdb::DreamDbConnection(), "select weight from chenggu1 where year ='1990'"},  // file missing
       {"Provider=Microsoft.Jet.OLEDB.4.0", "select 1"},                                // no data source
@@ -197,6 +199,7 @@ TEST_F(TextDbQuery, FailuresRaiseDbError) {
       {tg, "delete from jiazi"},                                                        // no writing
       {tg, "select 1; delete from jiazi"},                                              // one statement only
       {tg, "attach database 'x.db' as x"},
+      {tg, std::string("select jiazi from jiazi where 1 = 1") + '\0' + " or 1 = 0"},  // text after a NUL
   };
   for (const Case& c : cases) {
     Query q(c.connection);

@@ -237,7 +237,10 @@ void Query::Open() {
   int rc = sqlite3_prepare_v2(db_, text.c_str(), static_cast<int>(text.size()), &st.stmt, &tail);
   if (rc != SQLITE_OK) throw DbError(Utf8Error(db_));
   if (!st.stmt) throw DbError("Command text was not set for the command object.");
-  for (const char* p = tail; p && *p; ++p) {
+  // Whatever follows the first statement (a second one, or text after a
+  // stray NUL byte) is refused rather than ignored.
+  const char* end = text.data() + text.size();
+  for (const char* p = tail ? tail : end; p < end; ++p) {
     if (*p != ';' && !std::isspace(static_cast<unsigned char>(*p)))
       throw DbError("Characters found after end of SQL statement.");
   }
