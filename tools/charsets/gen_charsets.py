@@ -21,11 +21,17 @@ Stroke counts follow the traditional rule of name numerology:
 - the count is the strokes of the radical in its full Kangxi form (氵 as 水 4,
   扌 as 手 4, 忄 as 心 4, 犭 as 犬 4, 礻 as 示 5, 王 as 玉 5, 衤 as 衣 6,
   艹 as 艸 6, 月 as 肉 6 where it is 肉, 辶 as 辵 7, 阝 as 阜 8 on the left
-  and 邑 7 on the right, 罒 as 网 6) plus the residual strokes, both from the
-  kRSUnicode value of the traditional form; the full form's strokes are the
-  kTotalStrokes of the radical's ideograph in CJKRadicals.txt.  Where the
-  residual is zero or less (the character is its radical, or smaller than
-  it) the count is the character's own kTotalStrokes;
+  and 邑 7 on the right, 罒 as 网 6) plus the residual strokes.  Radical and
+  residual are the Kangxi dictionary's placement of the traditional form
+  (kRSKangXi), or its kRSUnicode value where Unihan records no kRSKangXi;
+  the two differ for about a hundred GBK characters, and the dictionary's
+  one is the count of the tradition (萬 filed under 艸 with 9 strokes makes
+  15; kRSUnicode's 禸 with 8 would make 13).  The full form of radical n has
+  the strokes of its place in the Kangxi order (radicals 1-6 one stroke,
+  7-29 two, ...: 廴 3, 瓦 5, 鬼 10, where kTotalStrokes has the modern 2, 4,
+  9).  A character that is a radical itself counts as that radical; where
+  the residual is zero or less otherwise, the count is the character's own
+  kTotalStrokes (王 4, not 玉 5);
 - the numerals 一 to 十 count by their value (四 4, 九 9, 十 10).
 
 Table bihua holds, for every stroke count in ascending order, first one row
@@ -265,10 +271,6 @@ def toneless(reading):
     return s
 
 
-def syllable_sort_key(s):
-    return s
-
-
 # Conversions of the special rows: (lead, first trail, texts in trail order).
 def special_rows():
     rows = {}
@@ -430,7 +432,6 @@ def main():
     definitions = unihan["kDefinition"]
 
     strokes = {}      # count -> (good chars, other chars), in GBK order
-    index = {}
     syllables = set()
     readings = {}
     for lead, trail in gbk_codes():
@@ -458,7 +459,7 @@ def main():
             rows.append((n, "".join(other)))
     write_bihua(os.path.join(args.out, "data", "VelFile", "bihua.tsv"), rows)
 
-    ordered = sorted(syllables, key=syllable_sort_key)
+    ordered = sorted(syllables)
     number = {s: i + 1 for i, s in enumerate(ordered)}
     index = {code: number[s] for code, s in readings.items()}
     write_pinyin(os.path.join(args.out, "names", "pinyin_table.h"),
