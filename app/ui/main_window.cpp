@@ -363,9 +363,9 @@ MainWindow::MainWindow(QWidget* parent)
     connect(area_->buttons[i], &QPushButton::clicked, this, [this, command] { RunCommand(command); });
   }
   // The font-size list sets the report pane's size on every change of its
-  // text; a text that is no item leaves the size as it is.
-  connect(cbFont_, &QComboBox::currentTextChanged, this, [this] {
-    if (std::optional<int> points = app::ReportFontPoints(SelectedItem(cbFont_)))
+  // text; typed text that names no item gives the pane's first size.
+  connect(cbFont_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+    if (std::optional<int> points = app::ReportFontPoints(cbFont_->findText(text, Qt::MatchExactly)))
       report_->SetFontPoints(*points);
   });
 

@@ -1,0 +1,470 @@
+// The main window under the offscreen platform: its controls, menus and
+// tabs as built from the command map, the report pane, the steps run when it
+// is first shown, the error box and the exit commands.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <stdexcept>
+
+#include "app/core/birth_input.h"
+#include "app/core/command_map.h"
+#include "app/core/main_form.h"
+#include "app/ui/application.h"
+#include "app/ui/fonts.h"
+#include "app/ui/main_window.h"
+#include "app/ui/report_memo.h"
+#include "platform/errors.h"
+#include "platform/gbk_qt.h"
+#include "platform/locale.h"
+#include "textdb/connection.h"
+#include "textdb/lookup.h"
+#include "textdb/notice.h"
+
+namespace {
+
+QString Q(const std::string& gbkText) { return gbk::ToQString(gbkText); }
+std::string G(const QString& s) { return gbk::FromQString(s); }
+
+// Types text into a widget one character at a time, as a keyboard or an
+// input method would deliver it.
+void Type(QWidget* w, const QString& text) {
+  for (QChar ch : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(w, &release);
+  }
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "test_mainwindow";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance()) new ui::Application(argc, argv);
+  }
+  void SetUp() override {
+    window = std::make_unique<ui::MainWindow>();
+    window->show();
+    ui::SetErrorBoxHook([this](const std::string& text) { errors.push_back(text); });
+  }
+  void TearDown() override {
+    ui::SetErrorBoxHook(nullptr);
+    window.reset();
+  }
+
+  template <class T>
+  T* Child(const char* name) {
+    T* w = window->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+
+  std::unique_ptr<ui::MainWindow> window;
+  std::vector<std::string> errors;
+};
+
+TEST_F(MainWindowTest, GeometryCaptionAndBands) {
+  EXPECT_EQ(G(window->windowTitle()), app::kApplicationTitle);
+  EXPECT_EQ(window->frameGeometry().size(), QSize(810, 600));  // no frame offscreen
+  EXPECT_EQ(window->minimumSize(), window->maximumSize());      // not resizable
+  EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_EQ(window->menuBar()->height(), 40);
+  EXPECT_EQ(Child<QWidget>("InputPanel")->height(), 81);
+  EXPECT_EQ(window->statusBar()->height(), 20);
+  EXPECT_EQ(Child<QTabWidget>("CommandTabs")->width(), 193);
+  EXPECT_EQ(Child<QWidget>("BottomStrip")->height(), 30);
+  auto* line = Child<QLabel>("PublisherLine");
+  EXPECT_EQ(G(line->text()), app::kPublisherLine);
+}
+
+TEST_F(MainWindowTest, SongFaceIsFoundForTheReportAndTheWindow) {
+  for (const QFont& f : {ui::SongFont(9), window->font(), window->Report().font()}) {
+    const QString family = QFontInfo(f).family();
+    EXPECT_TRUE(family == Q("宋体") || family.contains(QStringLiteral("SimSun")) ||
+                family.contains(QStringLiteral("UMing")) || family.contains(QStringLiteral("Serif CJK")))
+        << family.toStdString();
+    EXPECT_EQ(QFontInfo(f).pixelSize(), 12);
+  }
+}
+
+TEST_F(MainWindowTest, InputControlsWithTheirItemsAndInitialTexts) {
+  struct Case {
+    const char* name;
+    const app::ListSpec& spec;
+  } lists[] = {
+      {"Sex", app::SexList()},       {"Xuxing", app::BloodTypeList()}, {"ComDate", app::CalendarList()},
+      {"SYear", app::YearList()},    {"SMonth", app::MonthList()},     {"Sday", app::DayList()},
+      {"Shour", app::HourList()},    {"Fengzhong", app::MinuteList()}, {"CBFont", app::FontSizeList()},
+  };
+  for (const Case& c : lists) {
+    auto* list = Child<QComboBox>(c.name);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isEditable()) << c.name;
+    ASSERT_EQ(list->count(), static_cast<int>(c.spec.items.size())) << c.name;
+    for (int i = 0; i < list->count(); ++i) EXPECT_EQ(G(list->itemText(i)), c.spec.items[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(G(list->currentText()), c.spec.initialText) << c.name;
+    EXPECT_EQ(ui::MainWindow::SelectedItem(list), c.spec.initialIndex == -1 ? 0 : c.spec.initialIndex) << c.name;
+    EXPECT_EQ(list->maxVisibleItems(), c.spec.dropDownRows) << c.name;
+  }
+  // The minute list starts with its text and no item selected.
+  EXPECT_EQ(Child<QComboBox>("Fengzhong")->currentIndex(), -1);
+
+  auto* nameA = Child<QLineEdit>("NameA");
+  auto* nameB = Child<QLineEdit>("NameB");
+  EXPECT_TRUE(nameA->text().isEmpty());
+  EXPECT_TRUE(nameB->text().isEmpty());
+
+  std::vector<std::string> buttons;
+  for (auto* b : Child<QWidget>("InputPanel")->findChildren<QPushButton*>()) buttons.push_back(G(b->text()));
+  EXPECT_EQ(buttons, (std::vector<std::string>{"八字算命", "姓名算命", "星座算命", "诸葛算命", "金钱卦", "黄道吉日"}));
+}
+
+TEST_F(MainWindowTest, NameBoxesHoldFourGbkBytes) {
+  auto* nameA = Child<QLineEdit>("NameA");
+  struct Case {
+    const char* typed;
+    const char* kept;
+  } cases[] = {{"张三李", "张三"}, {"abcde", "abcd"}, {"欧a1", "欧a1"}, {"a欧阳", "a欧"}};
+  for (const Case& c : cases) {
+    nameA->clear();
+    Type(nameA, Q(c.typed));
+    EXPECT_EQ(G(nameA->text()), c.kept) << c.typed;
+  }
+  // A character that GBK cannot hold is refused.
+  nameA->clear();
+  Type(nameA, QString::fromUtf8("\xED\x95\x9C"));  // a Hangul syllable
+  EXPECT_TRUE(nameA->text().isEmpty());
+}
+
+TEST_F(MainWindowTest, PanelInputReadsTrimmedTextsAndTheCalendarKind) {
+  auto* nameA = Child<QLineEdit>("NameA");
+  Type(nameA, Q(" 张"));
+  Type(Child<QLineEdit>("NameB"), Q("三"));
+  app::BirthInputPanel in = window->PanelInput();
+  EXPECT_EQ(in.nameA, "张");
+  EXPECT_EQ(in.nameB, "三");
+  EXPECT_EQ(in.xuxing, "A型");
+  EXPECT_EQ(in.sYear, "1990");
+  EXPECT_EQ(in.sHour, "子 0");
+  EXPECT_TRUE(in.solarCalendar);
+  EXPECT_EQ(window->SexText(), "男");
+  EXPECT_EQ(window->MinuteText(), "0");
+
+  auto* comDate = Child<QComboBox>("ComDate");
+  comDate->setCurrentIndex(1);
+  EXPECT_FALSE(window->PanelInput().solarCalendar);
+  comDate->setEditText(QStringLiteral("x"));  // typed text: no item selected
+  EXPECT_FALSE(window->PanelInput().solarCalendar);
+  comDate->setEditText(Q("公历日期"));
+  EXPECT_TRUE(window->PanelInput().solarCalendar);
+}
+
+// The QMenu tree against the command map, entry by entry.
+void CompareMenu(const QList<QAction*>& actions, const std::vector<app::MenuEntry>& entries) {
+  ASSERT_EQ(actions.size(), static_cast<qsizetype>(entries.size()));
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    QAction* a = actions[static_cast<qsizetype>(i)];
+    const app::MenuEntry& e = entries[i];
+    if (e.kind == app::MenuEntry::Kind::Separator) {
+      EXPECT_TRUE(a->isSeparator());
+      continue;
+    }
+    EXPECT_EQ(G(a->text()), e.caption);
+    EXPECT_EQ(a->menu() != nullptr, e.kind == app::MenuEntry::Kind::Submenu) << e.caption;
+    if (a->menu()) CompareMenu(a->menu()->actions(), e.children);
+  }
+}
+
+TEST_F(MainWindowTest, MenuBarFollowsTheCommandMap) {
+  const QList<QAction*> tops = window->menuBar()->actions();
+  const auto& menus = app::MainMenus();
+  ASSERT_EQ(tops.size(), static_cast<qsizetype>(menus.size()));
+  for (std::size_t i = 0; i < menus.size(); ++i) {
+    QAction* top = tops[static_cast<qsizetype>(i)];
+    EXPECT_EQ(G(top->text()), menus[i].caption);
+    EXPECT_EQ(top->isVisible(), !menus[i].hidden) << menus[i].caption;
+    ASSERT_NE(top->menu(), nullptr);
+    CompareMenu(top->menu()->actions(), menus[i].items);
+  }
+}
+
+QAction* FindAction(QMenuBar* bar, const std::vector<std::string>& path) {
+  QList<QAction*> actions = bar->actions();
+  QAction* found = nullptr;
+  for (const std::string& caption : path) {
+    found = nullptr;
+    for (QAction* a : actions)
+      if (G(a->text()) == caption) found = a;
+    if (!found) return nullptr;
+    if (found->menu()) actions = found->menu()->actions();
+  }
+  return found;
+}
+
+TEST_F(MainWindowTest, ItemsAndButtonsRunTheirCommands) {
+  std::vector<app::Command> seen;
+  auto record = [&](const app::Command& c) { seen.push_back(c); };
+  for (app::Action a : {app::Action::Note, app::Action::CoinHexagram, app::Action::BaziReport,
+                        app::Action::ConstellationTopic})
+    window->Dispatcher().Set(a, record);
+
+  FindAction(window->menuBar(), {"起名(&Q)", "姓名原理"})->trigger();
+  FindAction(window->menuBar(), {"造命(&K)", "八字与姓名", "姓名原理"})->trigger();
+  for (auto* b : Child<QWidget>("InputPanel")->findChildren<QPushButton*>())
+    if (G(b->text()) == "八字算命") b->click();
+
+  auto* tabs = Child<QTabWidget>("CommandTabs");
+  for (auto* b : tabs->widget(1)->findChildren<QToolButton*>())
+    if (G(b->text()) == "金钱卦") b->click();
+  for (auto* b : tabs->widget(2)->findChildren<QToolButton*>())
+    if (G(b->text()) == "星座缺陷") b->click();
+  // Buttons without an action do nothing.
+  for (auto* b : tabs->widget(3)->findChildren<QToolButton*>())
+    if (G(b->text()) == "挂匾吉日") b->click();
+
+  ASSERT_EQ(seen.size(), 5u);
+  EXPECT_EQ(seen[0], (app::Command{app::Action::Note, "a1", 0}));
+  EXPECT_EQ(seen[1], seen[0]);
+  EXPECT_EQ(seen[2].action, app::Action::BaziReport);
+  EXPECT_EQ(seen[3].action, app::Action::CoinHexagram);
+  EXPECT_EQ(seen[4], (app::Command{app::Action::ConstellationTopic, "星座缺陷", 6}));
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(MainWindowTest, CommandTabsFollowTheCommandMap) {
+  auto* tabs = Child<QTabWidget>("CommandTabs");
+  const auto& pages = app::CommandPages();
+  ASSERT_EQ(tabs->count(), 4);
+  EXPECT_EQ(tabs->currentIndex(), 0);
+  for (int p = 0; p < 4; ++p) {
+    const auto& page = pages[static_cast<std::size_t>(p)];
+    EXPECT_EQ(G(tabs->tabText(p)), page.caption);
+    const auto buttons = tabs->widget(p)->findChildren<QToolButton*>();
+    ASSERT_EQ(buttons.size(), static_cast<qsizetype>(page.buttons.size()));
+    for (std::size_t i = 0; i < page.buttons.size(); ++i) {
+      EXPECT_EQ(G(buttons[static_cast<qsizetype>(i)]->text()), page.buttons[i].caption);
+      EXPECT_FALSE(buttons[static_cast<qsizetype>(i)]->icon().isNull());
+      EXPECT_LE(buttons[static_cast<qsizetype>(i)]->width(), 88);
+    }
+  }
+}
+
+TEST_F(MainWindowTest, ReportPaneHiddenPaleGreenReadOnly) {
+  ui::ReportMemo& pane = window->Report();
+  EXPECT_EQ(pane.objectName(), QStringLiteral("RzMemo1"));
+  EXPECT_FALSE(pane.IsShown());
+  EXPECT_FALSE(pane.isVisible());
+  EXPECT_FALSE(Child<QPlainTextEdit>("Memo1")->isVisible());
+  EXPECT_FALSE(Child<QPlainTextEdit>("MemoShensha")->isVisible());
+  EXPECT_TRUE(pane.isReadOnly());
+  EXPECT_EQ(pane.contextMenuPolicy(), Qt::NoContextMenu);
+  EXPECT_EQ(pane.palette().color(QPalette::Active, QPalette::Base), QColor(246, 255, 238));
+  EXPECT_EQ(pane.palette().color(QPalette::Inactive, QPalette::Highlight),
+            pane.palette().color(QPalette::Active, QPalette::Highlight));
+  EXPECT_EQ(pane.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_EQ(pane.lineWrapMode(), QPlainTextEdit::WidgetWidth);
+
+  // Writing into the hidden pane leaves it hidden; showing it shows it.
+  pane.Append("八字");
+  EXPECT_FALSE(pane.IsShown());
+  pane.ShowPane();
+  EXPECT_TRUE(pane.IsShown());
+  EXPECT_TRUE(pane.isVisible());
+}
+
+TEST_F(MainWindowTest, ReportPaneLines) {
+  ui::ReportMemo& pane = window->Report();
+  EXPECT_EQ(pane.LineCount(), 0);
+  pane.Append("");
+  EXPECT_EQ(pane.LineCount(), 1);
+  pane.Clear();
+  pane.Append("第一行");
+  pane.Append("");
+  pane.Append("第三行\r\n第四行");
+  ASSERT_EQ(pane.LineCount(), 4);
+  EXPECT_EQ(pane.Line(2), "第三行");
+  EXPECT_EQ(pane.Line(3), "第四行");
+  EXPECT_EQ(pane.toPlainText(), Q("第一行\n\n第三行\n第四行"));
+
+  pane.Insert(1, "插入");
+  pane.Delete(4);
+  pane.Delete(0);
+  EXPECT_EQ(pane.toPlainText(), Q("插入\n\n第三行"));
+  EXPECT_EQ(pane.LineCount(), 3);
+  EXPECT_EQ(pane.document()->blockCount(), 3);
+  pane.Insert(99, "末行");
+  EXPECT_EQ(pane.Line(3), "末行");
+  EXPECT_EQ(pane.Line(7), "");
+  pane.Delete(-1);
+  EXPECT_EQ(pane.LineCount(), 4);
+
+  // Bring the report back to its top: text unchanged, caret on line 2.
+  for (int i = 0; i < 200; ++i) pane.Append("行");
+  pane.ShowPane();
+  pane.verticalScrollBar()->setValue(pane.verticalScrollBar()->maximum());
+  const QString before = pane.toPlainText();
+  app::RewindReport(pane);
+  EXPECT_EQ(pane.toPlainText(), before);
+  EXPECT_EQ(pane.verticalScrollBar()->value(), 0);
+  EXPECT_EQ(pane.textCursor().blockNumber(), 1);
+  EXPECT_EQ(pane.textCursor().positionInBlock(), 0);
+}
+
+TEST_F(MainWindowTest, FontSizeListSetsTheReportFont) {
+  auto* cb = Child<QComboBox>("CBFont");
+  ui::ReportMemo& pane = window->Report();
+  EXPECT_EQ(pane.FontPoints(), 9);
+  cb->setCurrentIndex(0);
+  EXPECT_EQ(pane.FontPoints(), 16);
+  EXPECT_EQ(QFontInfo(pane.font()).pixelSize(), ui::PointsToPixels(16));
+  cb->setCurrentIndex(5);
+  EXPECT_EQ(pane.FontPoints(), 9);
+  cb->setCurrentIndex(2);
+  cb->setEditText(QStringLiteral("abc"));  // typed text, no item selected: 9 points
+  EXPECT_EQ(pane.FontPoints(), 9);
+}
+
+TEST_F(MainWindowTest, FirstShowFixesTheDateFormatAndFocusesTheSurname) {
+  EXPECT_EQ(window->focusWidget(), Child<QLineEdit>("NameA"));
+  EXPECT_EQ(window->QueryName().ConnectionString(), textdb::MainDbConnection());
+  EXPECT_EQ(window->QueryTeam().ConnectionString(), textdb::MainDbConnection());
+  EXPECT_FALSE(window->QueryName().Active());
+  EXPECT_EQ(platform::ProcessDateSettings().dateSeparator, '-');
+  EXPECT_EQ(platform::StrToDate("2008-2-29"), platform::EncodeDate(2008, 2, 29));
+  EXPECT_THROW(platform::StrToDate("2007-2-29"), platform::DateError);
+}
+
+TEST_F(MainWindowTest, AnErrorLeavingACommandIsShownAndTheProgramGoesOn) {
+  int after = 0;
+  window->Dispatcher().Set(app::Action::BaziReport, [&](const app::Command&) {
+    window->Report().Append("已写");
+    platform::StrToDate("2007-2-29");
+    window->Report().Append("未写");
+  });
+  window->Dispatcher().Set(app::Action::NameReport, [&](const app::Command&) { textdb::Abort(); });
+  window->Dispatcher().Set(app::Action::ConstellationReport, [&](const app::Command&) { ++after; });
+
+  window->RunCommand({app::Action::BaziReport, "", 0});
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "'2007-2-29' is not a valid date");
+  EXPECT_EQ(window->Report().LineCount(), 1);  // what was written stays
+
+  window->RunCommand({app::Action::NameReport, "", 0});  // a silent stop shows nothing
+  EXPECT_EQ(errors.size(), 1u);
+  window->RunCommand({app::Action::ConstellationReport, "", 0});
+  EXPECT_EQ(after, 1);
+}
+
+// An object whose event handler throws, to reach the event loop's catch.
+class ThrowingObject : public QObject {
+ public:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::User) throw platform::ConvertError("'x' is not a valid integer value");
+    return QObject::event(e);
+  }
+};
+
+TEST_F(MainWindowTest, TheEventLoopCatchesWhatEscapesAHandler) {
+  ThrowingObject target;
+  QCoreApplication::postEvent(&target, new QEvent(QEvent::User));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0], "'x' is not a valid integer value");
+}
+
+// Closes the next modal box once it is up, reporting its title, text and icon.
+struct BoxSeen {
+  std::string title, text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  int buttons = 0;
+};
+void CloseNextBox(BoxSeen& seen) {
+  QTimer::singleShot(0, [&seen] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    seen.title = G(box->windowTitle());
+    seen.text = G(box->text());
+    seen.icon = box->icon();
+    seen.buttons = static_cast<int>(box->buttons().size());
+    box->accept();
+  });
+}
+
+TEST_F(MainWindowTest, NoticeBoxAndErrorBox) {
+  ui::MessageBoxNotifier notifier;
+  textdb::ScopedNotifier scoped(&notifier);
+  BoxSeen notice;
+  CloseNextBox(notice);
+  FindAction(window->menuBar(), {"帮助(&H)", "软件升级"})->trigger();
+  EXPECT_EQ(notice.title, "提示");
+  EXPECT_EQ(notice.text, app::kUpgradeNotice);
+  EXPECT_EQ(notice.icon, QMessageBox::Information);
+  EXPECT_EQ(notice.buttons, 1);
+
+  ui::SetErrorBoxHook(nullptr);
+  BoxSeen error;
+  CloseNextBox(error);
+  window->Dispatcher().Set(app::Action::BaziReport,
+                           [](const app::Command&) { throw platform::ConvertError("'壹' is not a valid integer value"); });
+  window->RunCommand({app::Action::BaziReport, "", 0});
+  EXPECT_EQ(error.text, "'壹' is not a valid integer value");
+  EXPECT_EQ(error.icon, QMessageBox::Critical);
+  EXPECT_EQ(error.buttons, 1);
+}
+
+// Runs the event loop until the program ends (or a safety limit passes).
+bool EventLoopEnds(const std::function<void()>& action) {
+  bool timedOut = false;
+  QTimer::singleShot(0, action);
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] {
+    timedOut = true;
+    QCoreApplication::exit(1);
+  });
+  guard.start(5000);
+  QApplication::exec();
+  return !timedOut;
+}
+
+TEST_F(MainWindowTest, ExitCommandsAndClosingEndTheProgram) {
+  EXPECT_TRUE(EventLoopEnds([&] { FindAction(window->menuBar(), {"系统(&X)", "退出系统"})->trigger(); }));
+  EXPECT_FALSE(window->isVisible());
+
+  window->show();
+  EXPECT_TRUE(EventLoopEnds([&] {
+    for (auto* b : Child<QWidget>("BottomStrip")->findChildren<QPushButton*>())
+      if (G(b->text()) == "退出") b->click();
+  }));
+
+  // Closing the window while a modeless dialog is open ends it too.
+  window->show();
+  auto* dialog = new QDialog(window.get());
+  dialog->setModal(false);
+  dialog->show();
+  EXPECT_TRUE(EventLoopEnds([&] { window->close(); }));
+}
+
+}  // namespace
