@@ -122,6 +122,11 @@ TEST_F(TextDbQuery, JieTermStatementFindsTheInstant) {
                     "select top 1 SJ from JQ where YearA = 1990  and JQ in ('立春','惊蛰') and "
                     "FORMAT(SJ,'yyyy-mm-dd') = '1990-02-19'"),
             "");
+  // A computed column without a name of its own is named Expr1000, ...
+  auto f = Open(textdb::StemBranchDbConnection(), "select FORMAT(SJ, 'hh:nn'), count(*) as n, 1 from JQ");
+  EXPECT_EQ(f->Fields(0).Name(), "Expr1000");
+  EXPECT_EQ(f->Fields(1).Name(), "n");
+  EXPECT_EQ(f->Fields(2).Name(), "Expr1001");
   // Minutes follow an hour in a format.
   EXPECT_EQ(Column0(textdb::StemBranchDbConnection(),
                     "select FORMAT(SJ, 'yy/m/d hh:mm:ss') from JQ where JQ = '惊蛰'"),

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -45,6 +46,15 @@ bool DeclaredDateTime(const char* decl) {
   std::string d;
   for (const char* p = decl; *p; ++p) d += static_cast<char>(std::tolower(static_cast<unsigned char>(*p)));
   return d.find("date") != std::string::npos || d.find("time") != std::string::npos;
+}
+
+bool IsPlainName(const std::string& s) {
+  if (s.empty() || std::isdigit(static_cast<unsigned char>(s[0]))) return false;
+  for (char ch : s) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    if (!(std::isalnum(c) || c == '_' || c >= 0x80)) return false;
+  }
+  return true;
 }
 
 std::string TrimBlanks(const std::string& s) {
@@ -250,10 +260,16 @@ void Query::Open() {
 
   std::vector<std::string> names;
   std::vector<bool> dates;
+  int expressions = 0;
   for (int c = 0; c < columns; ++c) {
     const char* name = sqlite3_column_name(st.stmt, c);
-    names.push_back(gbk::FromUtf8(name ? name : ""));
-    dates.push_back(DeclaredDateTime(sqlite3_column_decltype(st.stmt, c)));
+    const char* decl = sqlite3_column_decltype(st.stmt, c);
+    std::string n = name ? name : "";
+    // A computed value without a name of its own is called Expr1000,
+    // Expr1001, ... in the order of the columns.
+    if (!decl && !IsPlainName(n)) n = "Expr" + std::to_string(1000 + expressions++);
+    names.push_back(gbk::FromUtf8(n));
+    dates.push_back(DeclaredDateTime(decl));
   }
 
   std::vector<std::vector<Field>> rows;
