@@ -34,6 +34,7 @@ TEST(TextDbTranslate, RewritesTheDialectOutsideQuotedText) {
        "'1990-02-04'",
        "select SJ from JQ where YearA = 1990  and JQ COLLATE ZVTEXT in ('立春','惊蛰') and "
        "zv_format(SJ,'yyyy-mm-dd') = '1990-02-04' COLLATE ZVTEXT LIMIT 1"},
+      {"select a & '-' & b, n mod 7 from t", "select a || '-' || b, n % 7 from t"},
       // Date literals.
       {"Select top 1 * from huangdao where gn = #2024-3-5#",
        "Select * from huangdao where gn = '2024-03-05 00:00:00' COLLATE ZVDATE LIMIT 1"},

@@ -297,6 +297,11 @@ std::string TranslateStatement(std::string_view utf8Statement) {
           }
           break;
         }
+        if (lw == "mod" && prev && next) {
+          repl[i] = "%";
+          replaced[i] = true;
+          break;
+        }
         if (lw == "distinctrow") {
           repl[i] = "distinct";
           replaced[i] = true;
@@ -333,6 +338,12 @@ std::string TranslateStatement(std::string_view utf8Statement) {
         }
         break;
       }
+      case Kind::Punct:
+        if (t.text == "&") {  // joins texts
+          repl[i] = "||";
+          replaced[i] = true;
+        }
+        break;
       case Kind::Bracket:
         if (inOrderBy) {
           bool endsTerm = !next || (next->kind == Kind::Punct && (next->text == "," || next->text == ")" ||

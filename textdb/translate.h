@@ -10,6 +10,7 @@
 //   left( right( mid( len( format( ucase( lcase(
 //                             -> zv_left( zv_right( substr( length(
 //                                zv_format( upper( lower(
+//   a & b, a mod b            -> a || b, a % b
 //   from 81, from 64gua       -> from [81], from [64gua] (names that start
 //                                with a digit are quoted)
 //   x = 'k', x <> 'k', ...    -> 'k' COLLATE ZVTEXT
