@@ -1,0 +1,65 @@
+// zorvath-cli sql on a database written by the test.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/gbk.h"
+#include "tests/textdb_fixture.h"
+
+namespace {
+
+struct CliRun {
+  int status;
+  std::string out;  // GBK
+};
+
+// Runs zorvath-cli with the GBK arguments (each put in single quotes).
+CliRun Cli(const std::vector<std::string>& args) {
+  std::string command = std::string(ZORVATH_TEST_BIN_DIR) + "/zorvath-cli";
+  for (const std::string& a : args) {
+    command += " '";
+    for (char c : gbk::ToUtf8(a)) command += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    command += "'";
+  }
+  command += " 2>/dev/null";
+  FILE* p = popen(command.c_str(), "r");
+  if (!p) return {-1, ""};
+  std::string out;
+  char buf[4096];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  int st = pclose(p);
+  return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, gbk::FromUtf8(out)};
+}
+
+TEST(TextDbCli, SqlPrintsRowsAsTabSeparatedLines) {
+  textdb_test::DbFolder dir;
+  dir.Exec("t.db",
+           "create table jiazi (jiazi TEXT, layin TEXT, n INTEGER);"
+           "insert into jiazi values ('甲子', '海中金', 1), ('乙丑', '海'||char(9)||'中\\金', 2);");
+  const std::string file = dir.Path() + "t.db";
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+    std::string out;
+  } const cases[] = {
+      {{"sql", file, "select top 1 layin, n from jiazi where jiazi = '甲子 ' "}, 0, "海中金\t1\n"},
+      {{"sql", "--header", file, "select", "layin", "from", "jiazi", "where", "n", "=", "2"},
+       0,
+       "layin\n海\\t中\\\\金\n"},
+      {{"sql", file, "select layin from jiazi where jiazi = '丙寅'"}, 0, ""},
+      {{"sql", file, "select layin from nosuch"}, 1, ""},
+      {{"sql", "nosuchdb", "select 1"}, 2, ""},
+      {{"sql", file}, 2, ""},
+  };
+  for (const Case& c : cases) {
+    CliRun r = Cli(c.args);
+    EXPECT_EQ(r.status, c.status) << c.args.back();
+    EXPECT_EQ(r.out, c.out) << c.args.back();
+  }
+}
+
+}  // namespace
