@@ -5,6 +5,7 @@
 
 #include "cli/command.h"
 #include "platform/gbk.h"
+#include "textdb/lookup.h"
 #include "textdb/notice.h"
 
 namespace cli {
@@ -129,6 +130,10 @@ int main(int argc, char** argv) {
     int rc = it->second.run(cli::Args(std::move(words)));
     std::fflush(stdout);
     return rc;
+  } catch (const textdb::SilentAbort&) {
+    // A silent stop ends the command without a message; what it printed stays.
+    std::fflush(stdout);
+    return 1;
   } catch (const cli::UsageError& e) {
     std::fflush(stdout);
     cli::Err("zorvath-cli " + it->first + ": " + e.message);
