@@ -1,0 +1,1 @@
+zorvath_bench(bench_bazi_report SOURCES bench_bazi_report.cpp DEPS zorvath_bazi_report)
