@@ -1,0 +1,102 @@
+// zorvath-cli star, star-topic and star-outlook: the constellation report
+// and its pages for a birth given as options.
+#include <functional>
+
+#include "app/core/birth_input.h"
+#include "app/core/report_pane.h"
+#include "cli/command.h"
+#include "constellation/star_report.h"
+#include "constellation/topics.h"
+#include "platform/errors.h"
+#include "textdb/lookup.h"
+
+namespace {
+
+constexpr const char* kBirthOptions =
+    "       --surname S --given G [--calendar solar|lunar] --year Y --month M --day D\n"
+    "       --hour \"巳 10\" [--sex 男|女] [--blood B] [--minute N]\n"
+    "The birth input is checked as the window checks it (a failed check prints\n"
+    "its notice on standard error and exits with 1).  A lookup that fails ends\n"
+    "the page silently: the lines written so far are printed and the exit code\n"
+    "is 1.";
+
+app::BirthInputPanel PanelOf(const cli::Args& args) {
+  const std::vector<std::string> known = {"surname", "given", "sex",  "blood", "calendar",
+                                          "year",    "month", "day",  "hour",  "minute"};
+  if (auto unknown = args.Unknown(known); !unknown.empty())
+    throw cli::UsageError{"unknown option --" + unknown.front()};
+  app::BirthInputPanel panel;
+  panel.nameA = args.Option("surname", "");
+  panel.nameB = args.Option("given", "");
+  panel.xuxing = args.Option("blood", "");
+  panel.sYear = args.Option("year", "");
+  panel.sMonth = args.Option("month", "");
+  panel.sDay = args.Option("day", "");
+  panel.sHour = args.Option("hour", "");
+  const std::string calendarKind = args.Option("calendar", "solar");
+  if (calendarKind != "solar" && calendarKind != "lunar")
+    throw cli::UsageError{"--calendar must be solar or lunar"};
+  panel.solarCalendar = calendarKind == "solar";
+  return panel;
+}
+
+void Print(const app::MemoryPane& pane) {
+  for (const std::string& line : pane.lines) cli::Out(line);
+}
+
+// Runs `page` on the pane and prints what it wrote, also after a silent stop.
+int Write(const std::function<bool(app::MemoryPane&)>& page) {
+  app::MemoryPane pane;
+  try {
+    const bool wrote = page(pane);
+    Print(pane);
+    return wrote ? 0 : 1;
+  } catch (const textdb::SilentAbort&) {
+    Print(pane);
+    return 1;
+  }
+}
+
+int RunStar(const cli::Args& args) {
+  if (!args.Positional().empty()) throw cli::UsageError{"unexpected argument " + args.Positional().front()};
+  const app::BirthInputPanel panel = PanelOf(args);
+  app::BirthRecord record;
+  return Write([&](app::MemoryPane& pane) { return constellation::RunConstellationCommand(panel, record, pane); });
+}
+
+// The record of the prologue, or nullopt when a check failed.
+bool Prologue(const cli::Args& args, app::BirthRecord& record) {
+  return app::ReadBirthInput(PanelOf(args), record, false, false);
+}
+
+int RunTopic(const cli::Args& args) {
+  if (args.Positional().size() != 1) throw cli::UsageError{"expected one topic"};
+  const std::string& word = args.Positional().front();
+  int kind = constellation::TopicKindOfCaption(word);
+  if (kind < 0 && word.size() == 1 && constellation::TopicTable(word[0] - '0')) kind = word[0] - '0';
+  if (kind < 0) throw cli::UsageError{"unknown topic '" + word + "'"};
+  app::BirthRecord record;
+  if (!Prologue(args, record)) return 1;
+  return Write([&](app::MemoryPane& pane) { return constellation::RunTopicCommand(kind, record, pane); });
+}
+
+int RunOutlook(const cli::Args& args) {
+  if (!args.Positional().empty()) throw cli::UsageError{"unexpected argument " + args.Positional().front()};
+  app::BirthRecord record;
+  if (!Prologue(args, record)) return 1;
+  return Write([&](app::MemoryPane& pane) { return constellation::WriteConstellationOutlook(record, pane); });
+}
+
+const cli::Registrar star({"star", "constellation report of a birth",
+                           std::string("usage: zorvath-cli star\n") + kBirthOptions, RunStar});
+const cli::Registrar starTopic(
+    {"star-topic", "one constellation topic page of a birth",
+     std::string("usage: zorvath-cli star-topic KIND\n") + kBirthOptions +
+         "\nKIND is a topic number (0 情商解析, 1 星座实力, 2 星座名人, 3 身体保健,\n"
+         "4 五大建议, 6 星座缺陷) or its caption.",
+     RunTopic});
+const cli::Registrar starOutlook({"star-outlook", "the constellation outlook page (星座运程) of a birth",
+                                  std::string("usage: zorvath-cli star-outlook\n") + kBirthOptions,
+                                  RunOutlook});
+
+}  // namespace
