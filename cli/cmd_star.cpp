@@ -64,7 +64,7 @@ int RunStar(const cli::Args& args) {
   return Write([&](app::MemoryPane& pane) { return constellation::RunConstellationCommand(panel, record, pane); });
 }
 
-// The record of the prologue, or nullopt when a check failed.
+// Fills the record from the options; false when a check failed.
 bool Prologue(const cli::Args& args, app::BirthRecord& record) {
   return app::ReadBirthInput(PanelOf(args), record, false, false);
 }
