@@ -8,6 +8,9 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <mutex>
+
+#include <sys/stat.h>
 
 #include "platform/errors.h"
 #include "platform/gbk.h"
@@ -203,13 +206,103 @@ void Query::SetSql(std::string statement) {
   sql_ = std::move(statement);
 }
 
+namespace {
+
+// Opening a file and reading its schema costs far more than a lookup, and a
+// report runs about a hundred lookups, each on a new query.  A query that
+// lets go of its connection therefore leaves it here, and the next query on
+// the same file takes it back, as long as the file is still the one that was
+// opened (same device, inode, size and modification time).  The files are
+// only read, so a result never depends on whether the handle was new.
+struct FileStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  long long modifiedNs = 0;
+  friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+bool StampOf(const std::string& path, FileStamp& stamp) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return false;
+  stamp.device = st.st_dev;
+  stamp.inode = st.st_ino;
+  stamp.size = st.st_size;
+  stamp.modifiedNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+  return true;
+}
+
+struct IdleConnection {
+  sqlite3* db;
+  std::string path;
+  FileStamp stamp;
+};
+
+class ConnectionPool {
+ public:
+  ~ConnectionPool() {
+    for (IdleConnection& c : idle_) sqlite3_close_v2(c.db);
+  }
+  // An idle connection to the file as it is now, or nullptr.
+  sqlite3* Take(const std::string& path, const FileStamp& stamp) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto it = idle_.begin(); it != idle_.end(); ++it) {
+      if (it->path != path) continue;
+      if (it->stamp == stamp) {
+        sqlite3* db = it->db;
+        idle_.erase(it);
+        return db;
+      }
+    }
+    // Connections to an older version of the file are of no further use.
+    idle_.erase(std::remove_if(idle_.begin(), idle_.end(),
+                               [&](IdleConnection& c) {
+                                 if (c.path != path) return false;
+                                 sqlite3_close_v2(c.db);
+                                 return true;
+                               }),
+                idle_.end());
+    return nullptr;
+  }
+  void Give(sqlite3* db, std::string path, const FileStamp& stamp) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (idle_.size() >= kMaxIdle) {
+      sqlite3_close_v2(idle_.front().db);
+      idle_.erase(idle_.begin());
+    }
+    idle_.push_back({db, std::move(path), stamp});
+  }
+
+ private:
+  static constexpr std::size_t kMaxIdle = 8;
+  std::mutex mutex_;
+  std::vector<IdleConnection> idle_;
+};
+
+ConnectionPool& Pool() {
+  static ConnectionPool pool;
+  return pool;
+}
+
+}  // namespace
+
 void Query::Connect() {
   if (db_) return;
   std::string path = DataSourcePath(connection_);
   if (path.empty()) throw DbError("Could not find installable ISAM.");
+  FileStamp stamp;
+  const bool exists = StampOf(path, stamp);
+  if (exists) {
+    if (sqlite3* pooled = Pool().Take(path, stamp)) {
+      db_ = pooled;
+      dbPath_ = std::move(path);
+      dbStamp_ = std::make_shared<FileStamp>(stamp);
+      return;
+    }
+  }
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-  if (rc != SQLITE_OK) {
+  if (rc != SQLITE_OK || !exists) {
     sqlite3_close_v2(db);
     throw DbError("Could not find file '" + gbk::FromUtf8(path) + "'.");
   }
@@ -219,11 +312,21 @@ void Query::Connect() {
     throw DbError(msg);
   }
   db_ = db;
+  dbPath_ = std::move(path);
+  dbStamp_ = std::make_shared<FileStamp>(stamp);
 }
 
 void Query::Disconnect() {
-  if (db_) sqlite3_close_v2(db_);
+  if (db_) {
+    // Only a connection with no statement left open goes back to the pool.
+    if (dbStamp_ && sqlite3_next_stmt(db_, nullptr) == nullptr && sqlite3_get_autocommit(db_))
+      Pool().Give(db_, dbPath_, *std::static_pointer_cast<const FileStamp>(dbStamp_));
+    else
+      sqlite3_close_v2(db_);
+  }
   db_ = nullptr;
+  dbStamp_.reset();
+  dbPath_.clear();
 }
 
 void Query::Close() {

@@ -139,6 +139,8 @@ class Query {
   std::string connection_;
   std::string sql_;
   sqlite3* db_ = nullptr;
+  std::string dbPath_;                  // the file db_ was opened on
+  std::shared_ptr<const void> dbStamp_;  // what that file was when opened
   bool active_ = false;
   std::vector<std::string> names_;  // GBK
   std::vector<bool> dateColumns_;
