@@ -30,6 +30,7 @@
 #include "app/ui/application.h"
 #include "app/ui/fonts.h"
 #include "app/ui/main_window.h"
+#include "app/ui/note_window.h"
 #include "app/ui/report_memo.h"
 #include "platform/errors.h"
 #include "platform/gbk_qt.h"
@@ -37,6 +38,7 @@
 #include "textdb/connection.h"
 #include "textdb/lookup.h"
 #include "textdb/notice.h"
+#include "tests/textdb_fixture.h"
 
 namespace {
 
@@ -432,6 +434,72 @@ TEST_F(MainWindowTest, NoticeBoxAndErrorBox) {
   EXPECT_EQ(error.text, "'壹' is not a valid integer value");
   EXPECT_EQ(error.icon, QMessageBox::Critical);
   EXPECT_EQ(error.buttons, 1);
+}
+
+TEST_F(MainWindowTest, NoteCommandsOpenNoteWindows) {
+  textdb_test::DbFolder folder;
+  folder.Exec("VelBirth.dll",
+              "create table Noter (Cid text, Tite text, content text);"
+              "insert into Noter values ('a1', ' 姓名原理 ', '第一段\n第二段 ');");
+  FindAction(window->menuBar(), {"起名(&Q)", "姓名原理"})->trigger();
+  FindAction(window->menuBar(), {"造命(&K)", "八字与姓名", "姓名原理"})->trigger();
+  FindAction(window->menuBar(), {"造命(&K)", "百忍歌"})->trigger();  // no row
+  const auto notes = window->findChildren<ui::NoteWindow*>();
+  ASSERT_EQ(notes.size(), 3);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(G(notes[i]->windowTitle()), "姓名原理");
+    EXPECT_EQ(G(notes[i]->Pane().toPlainText()), "第一段\n第二段");
+    EXPECT_TRUE(notes[i]->isVisible());
+    EXPECT_FALSE(notes[i]->isModal());
+    EXPECT_EQ(notes[i]->size(), QSize(560, 420));
+    EXPECT_TRUE(notes[i]->Pane().isReadOnly());
+  }
+  EXPECT_EQ(G(notes[2]->windowTitle()), "算命");
+  EXPECT_TRUE(notes[2]->Pane().toPlainText().isEmpty());
+  for (auto* n : notes) n->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window->findChildren<ui::NoteWindow*>().isEmpty());
+
+  // Without the database the command stops silently and shows no window.
+  textdb_test::DbFolder empty;
+  FindAction(window->menuBar(), {"起名(&Q)", "姓名原理"})->trigger();
+  EXPECT_TRUE(window->findChildren<ui::NoteWindow*>().isEmpty());
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(MainWindowTest, PictureTopicWindowTurnsItsPages) {
+  FindAction(window->menuBar(), {"风水(&F)", "家居风水开运方法"})->trigger();
+  auto* topic = window->findChild<ui::PictureTopicWindow*>();
+  ASSERT_NE(topic, nullptr);
+  EXPECT_EQ(G(topic->windowTitle()), "家居风水开运方法");
+  EXPECT_EQ(topic->size(), QSize(652, 524));
+  EXPECT_EQ(topic->Pages().Count(), 2);
+  EXPECT_TRUE(topic->PageButton(2)->isEnabled());
+  for (int k = 3; k <= 15; ++k) EXPECT_FALSE(topic->PageButton(k)->isEnabled()) << k;
+  auto framed = [&](int k) { return topic->PageButton(k)->styleSheet().contains(QStringLiteral("rgb(255,0,0)")); };
+  EXPECT_EQ(topic->VisiblePage(), 1);
+  EXPECT_TRUE(framed(1));
+
+  struct Step {
+    const char* button;
+    int page;
+  } steps[] = {{"上一页", 1}, {"下一页", 2}, {"下一页", 2}, {"首页", 1}, {"最末", 2}, {"上一页", 1}};
+  for (const Step& s : steps) {
+    topic->Button(s.button)->click();
+    EXPECT_EQ(topic->VisiblePage(), s.page) << s.button;
+    EXPECT_TRUE(framed(s.page)) << s.button;
+    EXPECT_FALSE(framed(3 - s.page)) << s.button;
+  }
+  topic->PageButton(2)->click();
+  EXPECT_EQ(topic->VisiblePage(), 2);
+  topic->findChild<QPushButton*>(QStringLiteral("FirstArrow"))->click();
+  EXPECT_EQ(topic->VisiblePage(), 1);
+  topic->findChild<QPushButton*>(QStringLiteral("LastArrow"))->click();
+  EXPECT_EQ(topic->VisiblePage(), 2);
+
+  topic->Button("关闭")->click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(window->findChild<ui::PictureTopicWindow*>(), nullptr);
 }
 
 // Runs the event loop until the program ends (or a safety limit passes).

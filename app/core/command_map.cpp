@@ -28,11 +28,10 @@ MenuEntry Sub(const char* caption, std::vector<MenuEntry> children) {
 
 MenuEntry Sep() { return MenuEntry{Kind::Separator, {}, {}, {}}; }
 
-MenuEntry Picture(const char* caption) { return Item(caption, Do(Action::PictureTopic, caption)); }
-
-std::vector<MenuEntry> Pictures(std::initializer_list<const char*> captions) {
+// Picture topics carry their family in `page`: 0 风水, 1 面相, 2 痣相, 3 手相.
+std::vector<MenuEntry> Pictures(int family, std::initializer_list<const char*> captions) {
   std::vector<MenuEntry> items;
-  for (const char* c : captions) items.push_back(Picture(c));
+  for (const char* c : captions) items.push_back(Item(c, Do(Action::PictureTopic, c, family)));
   return items;
 }
 
@@ -190,11 +189,11 @@ std::vector<TopMenu> BuildMenus() {
     TopMenu fengshui{"风水(&F)", false, {}};
     fengshui.items = {Sub("风水常识", {Note("风水常识", "c1"), Note("选房风水", "c2")}),
                       Sub("风水与爱情 ",
-                          Pictures({"卧室风水与爱情", "催旺桃花的布局", "床位摆放与婚姻",
+                          Pictures(0, {"卧室风水与爱情", "催旺桃花的布局", "床位摆放与婚姻",
                                     "镜子与夫妻感情", "旺姻缘的植物", "婚房布置宜忌"})),
                       Sep()};
     Append(fengshui.items,
-           Pictures({"家居风水开运方法", "财神摆放指南", "随意改房对风水影响 ",
+           Pictures(0, {"家居风水开运方法", "财神摆放指南", "随意改房对风水影响 ",
                      "装修颜色与风水吉凶", "客厅招财布局", "最常见风水煞气及解救方法",
                      "除夕家居风水摆设与新年运", "6种类型的住宅学会驱邪避凶",
                      "家居装饰吉祥物的悬挂方法", "居家好风水的15件宝贝"}));
@@ -208,13 +207,13 @@ std::vector<TopMenu> BuildMenus() {
 
   {
     TopMenu face{"面相(&I)", false, {}};
-    face.items = Pictures({"面型分析", "额形分析", "眉形分析", "下颚分析", "耳形分析", "鼻形分析",
+    face.items = Pictures(1, {"面型分析", "额形分析", "眉形分析", "下颚分析", "耳形分析", "鼻形分析",
                            "眼形分析", "嘴唇分析"});
-    face.items.push_back(Sub("爱情面相图解", Pictures({"不得不爱的女人", "不如不娶的女人",
+    face.items.push_back(Sub("爱情面相图解", Pictures(1, {"不得不爱的女人", "不如不娶的女人",
                                                        "敬而远之型男人", "托付终身型男人"})));
     face.items.push_back(
-        Sub("职场面相图解", Pictures({"不如别跟的老板", "不能错过的人才", "最不听话的员工"})));
-    Append(face.items, Pictures({"面相十二宫部位解密图", "面相小人图", "麻衣神相十二宫解释",
+        Sub("职场面相图解", Pictures(1, {"不如别跟的老板", "不能错过的人才", "最不听话的员工"})));
+    Append(face.items, Pictures(1, {"面相十二宫部位解密图", "面相小人图", "麻衣神相十二宫解释",
                                  "旺夫运最强的女人面相图", "最得宠的女人面相特点"}));
     face.items.push_back(Sep());
     face.items.push_back(Sub("桃花面相", Inert({"桃花眼的面相", "招桃花的眉形", "烂桃花面相",
@@ -240,7 +239,7 @@ std::vector<TopMenu> BuildMenus() {
 
   {
     TopMenu moles{"痣相(&Z)", false, {}};
-    moles.items = Pictures({"额头凶痣化解方法", "痣相与旺妻好男人", "痣相与旺夫老婆相",
+    moles.items = Pictures(2, {"额头凶痣化解方法", "痣相与旺妻好男人", "痣相与旺夫老婆相",
                             "痣相与财富运", "痣相与有福女", "男女面痣图"});
     moles.items.push_back(Sep());
     Append(moles.items, Inert({"手腕间痣", "脚上痣", "三痣相连", "胸口痣", "手心痣", "痣相全身分析",
@@ -251,7 +250,7 @@ std::vector<TopMenu> BuildMenus() {
 
   {
     TopMenu palm{"手相(&S)", false, {}};
-    palm.items = Pictures({"认识手相图解", "五指长短藏玄机图", "看手相的注意事项",
+    palm.items = Pictures(3, {"认识手相图解", "五指长短藏玄机图", "看手相的注意事项",
                            "各指节所代表的性格图", "幸福家庭婚姻线图", "掌型与人生图",
                            "手掌各部位分析图", "嫁给有钱人分析图", "危险婚姻对象分析图",
                            "10种手相透析你婚姻图", "手相揭开命运奥秘之一图",

@@ -41,7 +41,8 @@ enum class Action {
   BoyOrGirl,
   PerpetualCalendar,
   Note,                  // arg: note key ("a1" ...)
-  PictureTopic,          // arg: topic title (the item's caption)
+  PictureTopic,          // arg: topic title (the item's caption), page: family
+                         // (0 风水, 1 面相, 2 痣相, 3 手相)
   // Publisher items.
   CustomerService,
   MailUs,

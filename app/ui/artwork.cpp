@@ -6,6 +6,8 @@
 #include <QRadialGradient>
 #include <QtMath>
 
+#include <cmath>
+
 #include "app/core/main_form.h"
 #include "app/ui/fonts.h"
 #include "platform/gbk_qt.h"
@@ -42,22 +44,26 @@ void DrawTaiji(QPainter& p, QPointF c, qreal r, const QColor& dark, const QColor
   p.restore();
 }
 
-// The eight trigrams of the earlier-heaven order round a centre, each drawn
-// as three lines, broken (yin) or whole (yang), innermost line first.
+// Trigram codes, bit k set when line k (counted from the inside) is whole.
+// Clockwise from the top: the earlier-heaven order with 乾 above, and the
+// later-heaven order with 离 (the south) above.
+const int kEarlierHeaven[8] = {0b111, 0b110, 0b010, 0b100, 0b000, 0b001, 0b101, 0b011};
+const int kLaterHeaven[8] = {0b101, 0b000, 0b011, 0b111, 0b010, 0b100, 0b001, 0b110};
+
+// Eight trigrams round a centre, each drawn as three lines, broken (yin) or
+// whole (yang), the innermost line first.
 void DrawTrigramRing(QPainter& p, QPointF c, qreal radius, qreal lineLength, qreal lineWidth,
-                     const QColor& colour) {
-  // 乾 兑 离 震 巽 坎 艮 坤, bit k set = line k (from inside) is whole.
-  static const int kTrigrams[8] = {0b111, 0b011, 0b101, 0b001, 0b110, 0b010, 0b100, 0b000};
+                     const QColor& colour, const int (&order)[8] = kEarlierHeaven) {
   p.save();
   p.setPen(Qt::NoPen);
   p.setBrush(colour);
   for (int i = 0; i < 8; ++i) {
     p.save();
     p.translate(c);
-    p.rotate(180.0 + i * 45.0);  // 乾 at the top
+    p.rotate(180.0 + i * 45.0);
     for (int line = 0; line < 3; ++line) {
       const qreal y = radius + line * lineWidth * 1.9;
-      const bool whole = (kTrigrams[i] >> line) & 1;
+      const bool whole = (order[i] >> line) & 1;
       if (whole) {
         p.drawRect(QRectF(-lineLength / 2, y, lineLength, lineWidth));
       } else {
@@ -220,6 +226,248 @@ QPixmap ButtonPicture(const QString& character, int page, int size) {
   p.setPen(QColor(255, 246, 226));
   p.setFont(TitleFont(qRound(size * 0.5), true));
   p.drawText(r, Qt::AlignCenter, character);
+  return pix;
+}
+
+namespace {
+
+// A label with a leader line from the point it names.
+void Callout(QPainter& p, QPointF at, QPointF label, const QString& text, bool leftAligned) {
+  p.save();
+  p.setPen(QPen(QColor(150, 60, 44, 200), 0.8));
+  p.drawLine(at, label);
+  p.setBrush(QColor(168, 32, 26));
+  p.drawEllipse(at, 2.2, 2.2);
+  p.setPen(kInk);
+  const QRectF box = leftAligned ? QRectF(label.x() + 3, label.y() - 9, 90, 18)
+                                 : QRectF(label.x() - 93, label.y() - 9, 90, 18);
+  p.drawText(box, (leftAligned ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, text);
+  p.restore();
+}
+
+void DrawCompass(QPainter& p, QPointF c, qreal r) {
+  p.save();
+  QRadialGradient wood(c, r);
+  wood.setColorAt(0.0, QColor(236, 206, 150));
+  wood.setColorAt(1.0, QColor(170, 112, 56));
+  p.setBrush(wood);
+  p.setPen(QPen(QColor(110, 66, 30), 2));
+  p.drawEllipse(c, r, r);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(90, 50, 20), 1));
+  for (qreal k : {0.86, 0.66, 0.42, 0.2}) p.drawEllipse(c, r * k, r * k);
+  // Twenty-four mountains: a tick each 15 degrees on the outer ring.
+  for (int i = 0; i < 24; ++i) {
+    const qreal a = qDegreesToRadians(i * 15.0 + 7.5);
+    p.drawLine(c + QPointF(std::sin(a), -std::cos(a)) * r * 0.86, c + QPointF(std::sin(a), -std::cos(a)) * r);
+  }
+  // South at the top, east on the left, as a compass plate is read.
+  static const char* const kDirections[8] = {"南", "西南", "西", "西北", "北", "东北", "东", "东南"};
+  p.setPen(QColor(70, 30, 10));
+  QFont f = p.font();
+  f.setPixelSize(qMax(10, qRound(r * 0.1)));
+  p.setFont(f);
+  for (int i = 0; i < 8; ++i) {
+    const qreal a = qDegreesToRadians(i * 45.0);
+    const QPointF pos = c + QPointF(std::sin(a), -std::cos(a)) * r * 0.76;
+    p.drawText(QRectF(pos.x() - 20, pos.y() - 8, 40, 16), Qt::AlignCenter, gbk::ToQString(kDirections[i]));
+  }
+  p.restore();
+  DrawTrigramRing(p, c, r * 0.45, r * 0.17, r * 0.03, QColor(70, 30, 10), kLaterHeaven);
+  DrawTaiji(p, c, r * 0.17, QColor(40, 20, 14), kPaper);
+  // The needle.
+  p.save();
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(168, 32, 26));
+  QPolygonF needle;
+  needle << c + QPointF(0, -r * 0.19) << c + QPointF(r * 0.025, 0) << c + QPointF(-r * 0.025, 0);
+  p.drawPolygon(needle);
+  p.restore();
+}
+
+// The face with the twelve palaces, or with the places of telling moles.
+void DrawFace(QPainter& p, QPointF c, qreal h, bool moles) {
+  const qreal rx = h * 0.3, ry = h * 0.4;
+  p.save();
+  p.setPen(QPen(kInk, 1.6));
+  p.setBrush(QColor(252, 238, 218));
+  // Ears, then the face over them.
+  p.drawEllipse(QRectF(c.x() - rx - rx * 0.14, c.y() - ry * 0.2, rx * 0.28, ry * 0.42));
+  p.drawEllipse(QRectF(c.x() + rx - rx * 0.14, c.y() - ry * 0.2, rx * 0.28, ry * 0.42));
+  p.drawEllipse(c, rx, ry);
+  p.setBrush(Qt::NoBrush);
+  // Brows and eyes.
+  for (int side : {-1, 1}) {
+    QPainterPath brow;
+    brow.moveTo(c.x() + side * rx * 0.14, c.y() - ry * 0.12);
+    brow.quadTo(c.x() + side * rx * 0.42, c.y() - ry * 0.26, c.x() + side * rx * 0.72, c.y() - ry * 0.14);
+    p.setPen(QPen(kInk, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(brow);
+    p.setPen(QPen(kInk, 1.4));
+    QPainterPath eye;
+    eye.moveTo(c.x() + side * rx * 0.18, c.y() + ry * 0.0);
+    eye.quadTo(c.x() + side * rx * 0.42, c.y() - ry * 0.1, c.x() + side * rx * 0.66, c.y() + ry * 0.0);
+    eye.quadTo(c.x() + side * rx * 0.42, c.y() + ry * 0.07, c.x() + side * rx * 0.18, c.y() + ry * 0.0);
+    p.drawPath(eye);
+    p.setBrush(kInk);
+    p.drawEllipse(QPointF(c.x() + side * rx * 0.42, c.y() - ry * 0.01), rx * 0.05, rx * 0.05);
+    p.setBrush(Qt::NoBrush);
+  }
+  // Nose and mouth.
+  QPainterPath nose;
+  nose.moveTo(c.x() - rx * 0.04, c.y() + ry * 0.02);
+  nose.lineTo(c.x() - rx * 0.1, c.y() + ry * 0.3);
+  nose.quadTo(c.x(), c.y() + ry * 0.38, c.x() + rx * 0.1, c.y() + ry * 0.3);
+  p.drawPath(nose);
+  QPainterPath mouth;
+  mouth.moveTo(c.x() - rx * 0.3, c.y() + ry * 0.53);
+  mouth.quadTo(c.x(), c.y() + ry * 0.62, c.x() + rx * 0.3, c.y() + ry * 0.53);
+  mouth.quadTo(c.x(), c.y() + ry * 0.5, c.x() - rx * 0.3, c.y() + ry * 0.53);
+  p.drawPath(mouth);
+  p.restore();
+
+  QFont f = p.font();
+  f.setPixelSize(12);
+  p.setFont(f);
+  const qreal left = c.x() - rx - h * 0.2, right = c.x() + rx + h * 0.2;
+  struct Mark {
+    qreal x, y;  // on the face, in units of rx and ry
+    const char* name;
+  };
+  if (!moles) {
+    static const Mark kPalaces[12] = {
+        {0.0, -0.62, "官禄宫"},  {-0.42, -0.5, "父母宫"}, {0.42, -0.5, "父母宫"},  {-0.78, -0.42, "迁移宫"},
+        {0.0, -0.16, "命宫"},    {-0.62, -0.24, "福德宫"}, {0.45, -0.2, "兄弟宫"},  {-0.42, -0.05, "田宅宫"},
+        {0.74, 0.0, "夫妻宫"},   {-0.42, 0.12, "子女宫"},  {0.0, 0.14, "疾厄宫"},   {0.0, 0.33, "财帛宫"},
+    };
+    for (const Mark& m : kPalaces) {
+      const QPointF at(c.x() + m.x * rx, c.y() + m.y * ry);
+      const bool onLeft = m.x < 0 || (m.x == 0 && m.y < -0.3);
+      Callout(p, at, QPointF(onLeft ? left : right, at.y()), gbk::ToQString(m.name), !onLeft);
+    }
+    Callout(p, QPointF(c.x() + 0.5 * rx, c.y() + 0.75 * ry), QPointF(right, c.y() + 0.75 * ry),
+            gbk::ToQString("奴仆宫"), false);
+  } else {
+    static const Mark kMoles[8] = {
+        {0.0, -0.55, "额中痣"}, {-0.5, -0.16, "眉中痣"}, {0.7, 0.02, "眼尾痣"},  {-0.22, 0.28, "鼻翼痣"},
+        {0.0, 0.45, "人中痣"},  {-0.36, 0.6, "唇边痣"},  {0.5, 0.3, "颧上痣"},   {0.0, 0.82, "下巴痣"},
+    };
+    for (const Mark& m : kMoles) {
+      const QPointF at(c.x() + m.x * rx, c.y() + m.y * ry);
+      p.save();
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(60, 36, 24));
+      p.drawEllipse(at, 3.2, 3.2);
+      p.restore();
+      const bool onLeft = m.x <= 0;
+      Callout(p, at, QPointF(onLeft ? left : right, at.y()), gbk::ToQString(m.name), !onLeft);
+    }
+  }
+}
+
+void DrawPalm(QPainter& p, QPointF c, qreal h) {
+  const qreal u = h / 10.0;
+  p.save();
+  p.setPen(QPen(kInk, 1.6));
+  p.setBrush(QColor(252, 238, 218));
+  QPainterPath hand;
+  const QRectF palm(c.x() - 2.2 * u, c.y() - 0.6 * u, 4.4 * u, 4.6 * u);
+  hand.addRoundedRect(palm, 1.4 * u, 1.4 * u);
+  // Four fingers and the thumb.
+  const qreal lengths[4] = {3.0, 3.5, 3.3, 2.5};
+  for (int i = 0; i < 4; ++i) {
+    const qreal x = palm.left() + 0.1 * u + i * 1.08 * u;
+    hand.addRoundedRect(QRectF(x, palm.top() - lengths[i] * u + 0.6 * u, 0.98 * u, lengths[i] * u), 0.45 * u,
+                        0.45 * u);
+  }
+  QPainterPath thumb;
+  thumb.addRoundedRect(QRectF(-0.5 * u, -2.6 * u, 1.0 * u, 2.8 * u), 0.45 * u, 0.45 * u);
+  QTransform t;
+  t.translate(palm.left() + 0.5 * u, palm.top() + 3.3 * u);
+  t.rotate(-42);
+  hand.addPath(t.map(thumb));
+  p.drawPath(hand.simplified());
+
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(QColor(168, 32, 26), 2, Qt::SolidLine, Qt::RoundCap));
+  QPainterPath life, head, heart, fate;
+  life.moveTo(palm.left() + 1.1 * u, palm.top() + 1.0 * u);
+  life.cubicTo(palm.left() + 0.5 * u, palm.top() + 2.2 * u, palm.left() + 0.9 * u, palm.top() + 3.6 * u,
+               palm.left() + 1.8 * u, palm.bottom() - 0.1 * u);
+  head.moveTo(palm.left() + 1.1 * u, palm.top() + 1.0 * u);
+  head.cubicTo(palm.left() + 2.0 * u, palm.top() + 1.3 * u, palm.left() + 3.0 * u, palm.top() + 1.6 * u,
+               palm.right() - 0.4 * u, palm.top() + 2.3 * u);
+  heart.moveTo(palm.right() - 0.05 * u, palm.top() + 0.7 * u);
+  heart.cubicTo(palm.right() - 1.3 * u, palm.top() + 0.5 * u, palm.left() + 2.0 * u, palm.top() + 0.4 * u,
+                palm.left() + 1.6 * u, palm.top() - 0.1 * u);
+  fate.moveTo(c.x() + 0.1 * u, palm.bottom() - 0.1 * u);
+  fate.cubicTo(c.x(), palm.top() + 2.6 * u, c.x() + 0.2 * u, palm.top() + 1.4 * u, c.x() + 0.1 * u,
+               palm.top() + 0.2 * u);
+  p.drawPath(life);
+  p.drawPath(head);
+  p.drawPath(heart);
+  p.setPen(QPen(QColor(58, 86, 150), 1.6, Qt::DashLine, Qt::RoundCap));
+  p.drawPath(fate);
+  p.restore();
+
+  QFont f = p.font();
+  f.setPixelSize(12);
+  p.setFont(f);
+  const qreal left = palm.left() - 3.0 * u, right = palm.right() + 2.6 * u;
+  Callout(p, life.pointAtPercent(0.6), QPointF(left, life.pointAtPercent(0.6).y()), gbk::ToQString("生命线"), false);
+  Callout(p, head.pointAtPercent(0.85), QPointF(right, head.pointAtPercent(0.85).y()), gbk::ToQString("智慧线"), true);
+  Callout(p, heart.pointAtPercent(0.15), QPointF(right, heart.pointAtPercent(0.15).y()), gbk::ToQString("感情线"),
+          true);
+  Callout(p, fate.pointAtPercent(0.3), QPointF(right, fate.pointAtPercent(0.3).y() + 0.8 * u),
+          gbk::ToQString("事业线"), true);
+}
+
+}  // namespace
+
+QPixmap TopicPicture(int family, const QString& title, int page, int pages, QSize size) {
+  QPixmap pix(size);
+  const qreal w = size.width(), h = size.height();
+  QPainter p(&pix);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  QLinearGradient ground(0, 0, 0, h);
+  ground.setColorAt(0.0, QColor(253, 250, 241));
+  ground.setColorAt(1.0, QColor(238, 226, 200));
+  p.fillRect(pix.rect(), ground);
+  p.setPen(QPen(QColor(176, 92, 70, 160), 2));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(6, 6, w - 12, h - 12));
+  p.setFont(TitleFont(12, false));
+
+  const QPointF centre(w * 0.34, h * 0.5);
+  switch (family) {
+    case 0:
+      DrawCompass(p, centre, h * 0.42);
+      break;
+    case 1:
+      DrawFace(p, centre, h, false);
+      break;
+    case 2:
+      DrawFace(p, centre, h, true);
+      break;
+    default:
+      DrawPalm(p, QPointF(w * 0.34, h * 0.45), h);
+      break;
+  }
+
+  // The title on the right, written in a column box, and the page.
+  const QRectF panel(w * 0.66, h * 0.12, w * 0.3, h * 0.76);
+  p.setPen(QPen(QColor(168, 32, 26), 1.5));
+  p.setBrush(QColor(255, 252, 244, 200));
+  p.drawRoundedRect(panel, 6, 6);
+  p.setPen(QColor(140, 28, 22));
+  p.setFont(TitleFont(18, true));
+  p.drawText(panel.adjusted(10, 14, -10, -40), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, title);
+  p.setPen(kInk);
+  p.setFont(TitleFont(12, false));
+  p.drawText(panel.adjusted(10, 0, -10, -12), Qt::AlignHCenter | Qt::AlignBottom,
+             gbk::ToQString("第") + QString::number(page) + gbk::ToQString("页 / 共") + QString::number(pages) +
+                 gbk::ToQString("页"));
   return pix;
 }
 

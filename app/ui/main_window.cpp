@@ -30,6 +30,7 @@
 #include "app/ui/application.h"
 #include "app/ui/artwork.h"
 #include "app/ui/fonts.h"
+#include "app/ui/note_window.h"
 #include "app/ui/report_memo.h"
 #include "platform/gbk.h"
 #include "platform/gbk_qt.h"
@@ -459,6 +460,9 @@ void MainWindow::InstallShellHandlers() {
     box.exec();
   };
   dispatcher_.Set(Action::Exit, [this](const app::Command&) { close(); });
+  dispatcher_.Set(Action::Note, [this](const app::Command& c) { ShowNote(c.arg, this); });
+  dispatcher_.Set(Action::PictureTopic,
+                  [this](const app::Command& c) { ShowPictureTopic(c.arg, c.page, this); });
   dispatcher_.Set(Action::Upgrade, [](const app::Command&) { textdb::ShowNotice(app::kUpgradeNotice); });
   dispatcher_.Set(Action::CustomerService,
                   [textBox](const app::Command&) { textBox("客户服务", app::CustomerServiceText()); });
