@@ -4,6 +4,7 @@
 #include "bazi/boneweight.h"
 #include "bazi/fourpillars.h"
 #include "bazi/shensha.h"
+#include "cli/birth_options.h"
 #include "cli/command.h"
 #include "platform/errors.h"
 
@@ -18,30 +19,10 @@ constexpr const char* kChartUsage =
     "A failed check prints its notice on standard error and exits with 1.";
 
 int RunChart(const cli::Args& args) {
-  const std::vector<std::string> known = {"surname", "given",  "sex",  "blood", "calendar",
-                                          "year",    "month",  "day",  "hour",  "minute"};
-  if (auto unknown = args.Unknown(known); !unknown.empty())
-    throw cli::UsageError{"unknown option --" + unknown.front()};
-  if (!args.Positional().empty()) throw cli::UsageError{"unexpected argument " + args.Positional().front()};
-
-  app::BirthInputPanel panel;
-  panel.nameA = args.Option("surname", "");
-  panel.nameB = args.Option("given", "");
-  panel.xuxing = args.Option("blood", "");
-  panel.sYear = args.Option("year", "");
-  panel.sMonth = args.Option("month", "");
-  panel.sDay = args.Option("day", "");
-  panel.sHour = args.Option("hour", "");
-  const std::string calendarKind = args.Option("calendar", "solar");
-  if (calendarKind != "solar" && calendarKind != "lunar")
-    throw cli::UsageError{"--calendar must be solar or lunar"};
-  panel.solarCalendar = calendarKind == "solar";
-  const std::string sex = args.Option("sex", "男");
-  int minute = 0;
-  if (auto m = args.Option("minute")) {
-    minute = platform::StrToInt(*m);
-    if (minute < 0 || minute > 59) throw cli::UsageError{"--minute must be 0-59"};
-  }
+  cli::RejectOtherOptions(args);
+  const app::BirthInputPanel panel = cli::BirthPanelOf(args);
+  const std::string sex = cli::SexOf(args);
+  const int minute = cli::MinuteOf(args);
 
   app::BirthRecord r;
   if (!app::ReadBirthInput(panel, r, true, true)) return 1;

@@ -1,0 +1,32 @@
+// The birth input of the window's input panel as command-line options,
+// shared by every command that runs a birth reading:
+//   --surname S --given G --sex 男|女 --blood B --calendar solar|lunar
+//   --year Y --month M --day D --hour "巳 10" --minute N
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/core/birth_input.h"
+#include "app/core/report_pane.h"
+#include "cli/command.h"
+
+namespace cli {
+
+// The option names above.
+const std::vector<std::string>& BirthOptionNames();
+
+// Refuses options other than the birth options and `extra`, and any
+// positional word (UsageError).
+void RejectOtherOptions(const Args& args, const std::vector<std::string>& extra = {});
+
+// The panel as the options fill it; --calendar defaults to solar.
+app::BirthInputPanel BirthPanelOf(const Args& args);
+// --sex, 男 when not given; --minute, 0 when not given (0-59).
+std::string SexOf(const Args& args);
+int MinuteOf(const Args& args);
+
+// Prints every line of a pane.
+void PrintPane(const app::MemoryPane& pane);
+
+}  // namespace cli
