@@ -105,7 +105,7 @@ std::string RowChar(const char* row, std::size_t n) {
   return 2 * n + 2 <= r.size() ? std::string(r.substr(2 * n, 2)) : std::string();
 }
 
-// Writes the lines both kinds of report share: the name line (item 7) to
+// Writes the lines both kinds of report share, from the name line to
 // the blank line after the element tally.  Returns the chart.
 FourPillars WriteChart(Kind kind, const app::BirthRecord& record, const ReportInputs& inputs,
                        const Birth& birth, app::ReportPane& pane) {
