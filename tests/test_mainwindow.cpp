@@ -348,6 +348,55 @@ TEST_F(MainWindowTest, FontSizeListSetsTheReportFont) {
   EXPECT_EQ(pane.FontPoints(), 9);
 }
 
+TEST_F(MainWindowTest, NewReadingAndOpenRecord) {
+  ui::ReportMemo& pane = window->Report();
+  window->Record().Surname = "张";
+  Type(Child<QLineEdit>("NameA"), Q("张"));
+  Type(Child<QLineEdit>("NameB"), Q("三"));
+
+  // A file opened before the first report stays out of sight.
+  const std::string path = testing::TempDir() + "mainwindow_record.txt";
+  {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::fputs("第一行\r\n第二行\r\n", f);
+    std::fclose(f);
+  }
+  window->SetOpenFileDialog([&] { return QString::fromStdString(path); });
+  FindAction(window->menuBar(), {"系统(&X)", "打开记录..."})->trigger();
+  EXPECT_EQ(pane.LineCount(), 2);
+  EXPECT_EQ(pane.Line(1), "第二行");
+  EXPECT_FALSE(pane.IsShown());
+
+  window->SetOpenFileDialog([] { return QString(); });  // cancelled: unchanged
+  FindAction(window->menuBar(), {"系统(&X)", "打开记录..."})->trigger();
+  EXPECT_EQ(pane.LineCount(), 2);
+
+  window->SetOpenFileDialog([&] { return QString::fromStdString(path + ".missing"); });
+  FindAction(window->menuBar(), {"系统(&X)", "打开记录..."})->trigger();
+  EXPECT_EQ(pane.LineCount(), 0);
+  std::remove(path.c_str());
+
+  pane.Append("报告");
+  pane.ShowPane();
+  Child<QComboBox>("CBFont")->setFocus();
+  FindAction(window->menuBar(), {"系统(&X)", "新建测算"})->trigger();
+  EXPECT_EQ(pane.LineCount(), 0);
+  EXPECT_TRUE(pane.IsShown());
+  EXPECT_TRUE(Child<QLineEdit>("NameA")->text().isEmpty());
+  EXPECT_TRUE(Child<QLineEdit>("NameB")->text().isEmpty());
+  EXPECT_EQ(window->focusWidget(), Child<QLineEdit>("NameA"));
+  EXPECT_EQ(window->Record().Surname, "张");  // the record is kept
+}
+
+TEST_F(MainWindowTest, PrintLinkFollowsThePaneFont) {
+  EXPECT_EQ(window->PrintLink().fontPoints, 9);
+  Child<QComboBox>("CBFont")->setCurrentIndex(0);
+  EXPECT_EQ(window->PrintLink().fontPoints, 16);
+  EXPECT_EQ(window->PrintLink().fontName, "宋体");
+  Child<QComboBox>("CBFont")->setCurrentIndex(5);
+  EXPECT_EQ(window->PrintLink().fontPoints, 9);
+}
+
 TEST_F(MainWindowTest, FirstShowFixesTheDateFormatAndFocusesTheSurname) {
   EXPECT_EQ(window->focusWidget(), Child<QLineEdit>("NameA"));
   EXPECT_EQ(window->QueryName().ConnectionString(), textdb::MainDbConnection());

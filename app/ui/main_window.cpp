@@ -5,6 +5,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,8 +15,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -367,7 +371,7 @@ MainWindow::MainWindow(QWidget* parent)
   // text; typed text that names no item gives the pane's first size.
   connect(cbFont_, &QComboBox::currentTextChanged, this, [this](const QString& text) {
     if (std::optional<int> points = app::ReportFontPoints(cbFont_->findText(text, Qt::MatchExactly)))
-      report_->SetFontPoints(*points);
+      SetReportFontPoints(*points);
   });
 
   InstallShellHandlers();
@@ -460,6 +464,9 @@ void MainWindow::InstallShellHandlers() {
     box.exec();
   };
   dispatcher_.Set(Action::Exit, [this](const app::Command&) { close(); });
+  dispatcher_.Set(Action::NewReading, [this](const app::Command&) { NewReading(); });
+  dispatcher_.Set(Action::OpenRecord, [this](const app::Command&) { OpenRecord(); });
+  dispatcher_.Set(Action::PrintSetup, [this](const app::Command&) { PrintSetup(); });
   dispatcher_.Set(Action::Note, [this](const app::Command& c) { ShowNote(c.arg, this); });
   dispatcher_.Set(Action::PictureTopic,
                   [this](const app::Command& c) { ShowPictureTopic(c.arg, c.page, this); });
@@ -480,6 +487,57 @@ void MainWindow::InstallShellHandlers() {
     }
     open(gbk::FromQString(path));
   });
+}
+
+void MainWindow::NewReading() {
+  // The birth record and the pane's visibility stay as they are.
+  report_->Clear();
+  panel_->nameA->clear();
+  panel_->nameB->clear();
+  panel_->nameA->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::OpenRecord() {
+  try {
+    const QString file = askOpenFile_ ? askOpenFile_() : QFileDialog::getOpenFileName(this);
+    if (file.isEmpty()) return;
+    app::LoadReportFile(QFile::encodeName(file).toStdString(), *report_);
+  } catch (...) {
+    // Any failure leaves an empty pane and no message.
+    report_->Clear();
+  }
+}
+
+void MainWindow::PrintSetup() {
+  try {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(QSizeF(printLink_.paperWidthMm, printLink_.paperHeightMm),
+                                  QPageSize::Millimeter));
+    printer.setPageMargins(QMarginsF(printLink_.marginLeftMm, printLink_.marginTopMm, printLink_.marginRightMm,
+                                     printLink_.marginBottomMm),
+                           QPageLayout::Millimeter);
+    QPageSetupDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    // What the user set stays for the rest of the run.
+    const QPageLayout layout = printer.pageLayout();
+    const QSizeF paper = layout.pageSize().size(QPageSize::Millimeter);
+    printLink_.paperWidthMm = paper.width();
+    printLink_.paperHeightMm = paper.height();
+    const QMarginsF m = layout.margins(QPageLayout::Millimeter);
+    printLink_.marginLeftMm = m.left();
+    printLink_.marginTopMm = m.top();
+    printLink_.marginRightMm = m.right();
+    printLink_.marginBottomMm = m.bottom();
+  } catch (...) {
+    // Ignored.
+  }
+}
+
+void MainWindow::SetReportFontPoints(int points) {
+  report_->SetFontPoints(points);
+  // The print link's font follows the pane's.
+  printLink_.fontName = gbk::FromQString(report_->font().families().value(0));
+  printLink_.fontPoints = points;
 }
 
 void MainWindow::RunCommand(const app::Command& command) {

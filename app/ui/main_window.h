@@ -6,11 +6,13 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <map>
 #include <string>
 
 #include "app/core/birth_input.h"
 #include "app/core/command_map.h"
+#include "app/core/report_document.h"
 #include "textdb/query.h"
 
 class QAbstractButton;
@@ -53,6 +55,12 @@ class MainWindow : public QMainWindow {
   app::CommandDispatcher& Dispatcher() { return dispatcher_; }
   void RunCommand(const app::Command& command);
 
+  // The print link of the report pane (page settings and font).
+  const app::PrintLink& PrintLink() const { return printLink_; }
+  // Replaces the file-open dialog of "打开记录..." (tests): returns the chosen
+  // file name, empty when cancelled.
+  void SetOpenFileDialog(std::function<QString()> ask) { askOpenFile_ = std::move(ask); }
+
   // The selected item of a list: its index when the text is one of its
   // items, -1 when the typed text matches none.
   static int SelectedItem(const QComboBox* list);
@@ -67,6 +75,10 @@ class MainWindow : public QMainWindow {
   void InstallShellHandlers();
   void FormShow();
   void FitOuterSize();
+  void NewReading();
+  void OpenRecord();
+  void PrintSetup();
+  void SetReportFontPoints(int points);
 
   ReportMemo* report_ = nullptr;
   QPlainTextEdit* memo1_ = nullptr;
@@ -80,6 +92,8 @@ class MainWindow : public QMainWindow {
   textdb::Query adoQname_;
   textdb::Query adoTeam_;
   app::CommandDispatcher dispatcher_;
+  app::PrintLink printLink_;
+  std::function<QString()> askOpenFile_;
   bool shown_ = false;
 };
 
