@@ -1,0 +1,201 @@
+// The shipped texts of the name numerology, read from the built main database
+// with the statements the name report and the name-change dialog run: the
+// eighty-one numbers, the three-talent grades and readings, the report's
+// three-talent paragraphs and the grid readings of the dialog.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/gbk.h"
+#include "textdb/connection.h"
+#include "textdb/query.h"
+#include "textdb/scramble.h"
+
+namespace {
+
+// Literals here are GBK, like every narrow literal of the program.
+std::string Show(const std::string& text) { return gbk::ToUtf8(text); }
+
+const std::string kElements = "木火土金水";
+std::string Element(int i) { return kElements.substr(2 * i, 2); }
+
+std::string Descrambled(const std::string& stored) {
+  std::string out;
+  textdb::DescrambleText(gbk::Trim(stored), textdb::kScrambleKey, textdb::kScrambleCycles, out);
+  return out;
+}
+
+// Every byte pair of a GBK text is a valid character and nothing is cut.
+bool CleanGbk(const std::string& text) {
+  return !text.empty() && gbk::Representable(gbk::ToUtf8(text)) &&
+         gbk::FromUtf8(gbk::ToUtf8(text)) == text;
+}
+
+// The class lists the grid scores use.
+bool InList(const std::string& list, int n) {
+  return list.find("," + std::to_string(n) + ",") != std::string::npos;
+}
+const std::string kGood = ",1,3,5,7,8,11,13,15,16,18,21,23,24,25,31,32,33,35,37,39,41,45,47,48,52,57,61,63,65,67,68,81,";
+const std::string kHalf = ",6,17,26,27,29,30,38,49,51,55,58,71,73,75,";
+
+TEST(NumberTexts, EveryNumberHasItsTextsAndAVerdictOfItsClass) {
+  textdb::Query q(textdb::MainDbConnection());
+  for (int n = 1; n <= 81; ++n) {
+    q.SetSql("Select * from 81 where num = " + std::to_string(n));
+    q.Open();
+    ASSERT_FALSE(q.Eof()) << n;
+    EXPECT_EQ(q.RecordCount(), 1) << n;
+    for (const char* field : {"yy", "as", "content"})
+      EXPECT_TRUE(CleanGbk(q.FieldByName(field).AsString())) << n << " " << field;
+    const std::string jx = q.FieldByName("jx").AsString();
+    if (InList(kGood, n))
+      EXPECT_TRUE(jx == "吉" || jx == "大吉") << n << " " << Show(jx);
+    else if (InList(kHalf, n))
+      EXPECT_EQ(jx, "半吉") << n;
+    else
+      EXPECT_TRUE(jx == "凶" || jx == "大凶") << n << " " << Show(jx);
+  }
+  // Numbers outside the eighty-one have no row: the report shows a blank.
+  for (int n : {0, 82, 100}) {
+    q.SetSql("Select * from 81 where num = " + std::to_string(n));
+    q.Open();
+    EXPECT_TRUE(q.Eof()) << n;
+  }
+}
+
+int Grade(const std::string& key) {
+  textdb::Query q(textdb::MainDbConnection());
+  q.SetSql("Select djc from sancai where title = '" + key + "' ");
+  q.Open();
+  return q.Eof() ? -1 : q.Fields(0).AsInteger();
+}
+
+// Grades worked by hand from the relations of the person grid to its two
+// neighbours.
+TEST(ThreeTalentTable, HandWorkedGrades) {
+  const struct {
+    const char* key;
+    int grade;
+    const char* why;
+  } cases[] = {
+      {"木火土", 1, "heaven feeds person, person feeds earth"},
+      {"木火木", 1, "both neighbours feed the person"},
+      {"金金土", 1, "same element above, earth feeds the person"},
+      {"木木木", 2, "same element all through"},
+      {"水木火", 1, "heaven feeds person, person feeds earth"},
+      {"火火金", 4, "same above, person melts the earth"},
+      {"土木土", 6, "person breaks both neighbours"},
+      {"木火水", 4, "heaven feeds the person, earth douses it"},
+      {"土土木", 5, "same above, earth's wood breaks the person"},
+      {"土金木", 3, "heaven feeds the person, person cuts the earth"},
+      {"火金木", 6, "heaven melts the person, person cuts the earth"},
+      {"金木土", 6, "heaven cuts the person, person breaks the earth"},
+      {"金木金", 7, "held down from both sides"},
+      {"水火水", 7, "held down from both sides"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Grade(c.key), c.grade) << Show(c.key) << ": " << c.why;
+  EXPECT_EQ(Grade("木火"), -1);
+}
+
+TEST(ThreeTalentTable, EveryKeyHasAGradeAndAReadingOfItsOwn) {
+  textdb::Query q(textdb::MainDbConnection());
+  std::set<std::string> readings;
+  for (int h = 0; h < 5; ++h)
+    for (int p = 0; p < 5; ++p)
+      for (int e = 0; e < 5; ++e) {
+        const std::string key = Element(h) + Element(p) + Element(e);
+        q.SetSql("Select djc, content from sancai where title = '" + key + "' ");
+        q.Open();
+        ASSERT_EQ(q.RecordCount(), 1) << Show(key);
+        const int grade = q.Fields(0).AsInteger();
+        EXPECT_GE(grade, 1) << Show(key);
+        EXPECT_LE(grade, 7) << Show(key);
+        const std::string text = Descrambled(q.Fields(1).AsString());
+        EXPECT_TRUE(CleanGbk(text)) << Show(key);
+        EXPECT_GE(gbk::CharCount(text), 80u) << Show(key);
+        EXPECT_LE(gbk::CharCount(text), 200u) << Show(key);
+        // The reading names the three elements it is about.
+        EXPECT_EQ(text.rfind("天格属" + Element(h) + "，人格属" + Element(p) + "，地格属" + Element(e) + "。", 0), 0u)
+            << Show(text);
+        readings.insert(text);
+      }
+  EXPECT_EQ(readings.size(), 125u);
+}
+
+// The name-change dialog proposes patterns only from keys of grade 1 that
+// start with the element of the heaven grid: every surname must find some.
+TEST(ThreeTalentTable, EveryHeavenElementStartsABestKey) {
+  textdb::Query q(textdb::MainDbConnection());
+  for (int h = 0; h < 5; ++h) {
+    q.SetSql("Select title from sancai where djc = 1 and left(title,1) = '" + Element(h) + "'");
+    q.Open();
+    EXPECT_GE(q.RecordCount(), 1) << Show(Element(h));
+    for (; !q.Eof(); q.Next()) EXPECT_EQ(q.Fields(0).AsString().substr(0, 2), Element(h));
+  }
+}
+
+TEST(ThreeTalentParagraphs, EveryKeyHasOne) {
+  textdb::Query q(textdb::MainDbConnection());
+  for (int h = 0; h < 5; ++h)
+    for (int p = 0; p < 5; ++p)
+      for (int e = 0; e < 5; ++e) {
+        const std::string key = Element(h) + Element(p) + Element(e);
+        q.SetSql("Select top 1 * from sancai2009 where title = '" + key + "'");
+        q.Open();
+        ASSERT_FALSE(q.Eof()) << Show(key);
+        const std::string yy = gbk::Trim(q.FieldByName("yy").AsString());
+        EXPECT_TRUE(CleanGbk(yy)) << Show(key);
+        EXPECT_EQ(yy.rfind("人格属" + Element(p), 0), 0u) << Show(key);
+      }
+}
+
+std::string GridReading(int n, bool* found) {
+  textdb::Query q(textdb::MainDbConnection());
+  q.SetSql("Select content from namefx where num = '" + std::to_string(n) + "'");
+  q.Open();
+  *found = !q.Eof();
+  return *found ? Descrambled(q.Fields(0).AsString()) : std::string();
+}
+
+// Every grid number a name can reach has a reading: up to four characters of
+// the largest stroke count the stroke table knows.
+TEST(GridReadings, EveryNumberANameCanReach) {
+  textdb::Query q(textdb::MainDbConnection());
+  q.SetSql("select num from bihua");
+  q.Open();
+  int most = 0;
+  for (; !q.Eof(); q.Next()) most = std::max(most, std::stoi(q.Fields(0).AsString()));
+  ASSERT_GT(most, 30);
+  for (int n = 1; n <= 4 * most; ++n) {
+    bool found = false;
+    const std::string text = GridReading(n, &found);
+    ASSERT_TRUE(found) << n;
+    EXPECT_TRUE(CleanGbk(text)) << n;
+  }
+}
+
+// A number above 81 reads as the number 80 below it, round again.
+TEST(GridReadings, LargeNumbersGoRound) {
+  const struct {
+    int n, as;
+  } cases[] = {{82, 2}, {100, 20}, {161, 81}, {162, 2}, {192, 32}};
+  for (const auto& c : cases) {
+    bool found = false, baseFound = false;
+    const std::string text = GridReading(c.n, &found);
+    const std::string base = GridReading(c.as, &baseFound);
+    ASSERT_TRUE(found && baseFound) << c.n;
+    EXPECT_NE(base, text) << c.n;
+    EXPECT_TRUE(gbk::Contains(text, base)) << c.n << " " << Show(text);
+  }
+  // The reading of a number starts with the imagery of table 81.
+  textdb::Query q(textdb::MainDbConnection());
+  q.SetSql("Select * from 81 where num = 32");
+  q.Open();
+  bool found = false;
+  EXPECT_EQ(GridReading(32, &found).rfind(q.FieldByName("yy").AsString(), 0), 0u);
+}
+
+}  // namespace
