@@ -442,6 +442,9 @@ TEST_F(Report, AnErrorEndsTheReportSilentlyWithTheLinesSoFar) {
     const Lines got = Full(Panel("1990", "1", "1"), Inputs("男", minute));
     EXPECT_EQ(got.back(), std::string("生日（农历）：己巳(蛇年)十二月初五子时") + minute + "分") << minute;
   }
+  // So does an hour item whose clock hour is no hour of a day.
+  const Lines badHour = Full(Panel("1990", "1", "1", "子 99"));
+  EXPECT_EQ(badHour.back(), "生日（农历）：己巳(蛇年)十二月初五子时5分");
   EXPECT_TRUE(notices_.notices.empty());
 }
 
