@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -108,6 +109,20 @@ TEST_F(MainWindowTest, SongFaceIsFoundForTheReportAndTheWindow) {
                 family.contains(QStringLiteral("UMing")) || family.contains(QStringLiteral("Serif CJK")))
         << family.toStdString();
     EXPECT_EQ(QFontInfo(f).pixelSize(), 12);
+  }
+}
+
+TEST_F(MainWindowTest, ReportColumnsAlignBlanksWithDoubleByteCharacters) {
+  // Report columns are padded with ASCII blanks counted in bytes: one
+  // double-byte character must be exactly as wide as two ASCII characters.
+  for (int points : {16, 15, 14, 12, 11, 9}) {
+    const QFontMetrics m(ui::SongFont(points));
+    const int half = m.horizontalAdvance(QLatin1Char(' '));
+    EXPECT_GT(half, 0);
+    for (char c : std::string("iW0-:|"))
+      EXPECT_EQ(m.horizontalAdvance(QLatin1Char(c)), half) << points << " " << c;
+    EXPECT_EQ(m.horizontalAdvance(Q("甲")), 2 * half) << points;
+    EXPECT_EQ(m.horizontalAdvance(Q("【")), 2 * half) << points;
   }
 }
 

@@ -31,7 +31,12 @@ void InstallSongFont() {
   QFont::insertSubstitutions(QStringLiteral("SimSun"), all.mid(2));
 }
 
-int PointsToPixels(int points) { return (points * 96 + 36) / 72; }
+int PointsToPixels(int points) {
+  // The nearest even size: a double-byte character is then exactly as wide
+  // as two ASCII characters, so columns padded with blanks stay aligned.
+  const int pixels = (points * 96 + 36) / 72;
+  return pixels % 2 == 0 ? pixels : (points * 96 * 2 > pixels * 144 ? pixels + 1 : pixels - 1);
+}
 
 QFont SongFont(int points) {
   QFont f;

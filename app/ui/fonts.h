@@ -10,11 +10,12 @@ namespace ui {
 // Registers the substitutes of "宋体" once; call before the first window.
 void InstallSongFont();
 
-// The Song face at `points`, sized in pixels at 96 dots per inch (9 points
-// is a 12-pixel character) so that the screen resolution does not scale it.
+// The Song face at `points`, sized in pixels (9 points is a 12-pixel
+// character) so that the screen resolution does not scale it.
 QFont SongFont(int points = 9);
 
-// Pixel size used for a point size.
+// Pixel size used for a point size: the point size at 96 dots per inch,
+// taken to the nearest even number of pixels.
 int PointsToPixels(int points);
 
 }  // namespace ui
