@@ -35,6 +35,7 @@
 #include "app/ui/artwork.h"
 #include "app/ui/fonts.h"
 #include "app/ui/note_window.h"
+#include "app/ui/names_commands.h"
 #include "app/ui/report_memo.h"
 #include "platform/gbk.h"
 #include "platform/gbk_qt.h"
@@ -375,6 +376,7 @@ MainWindow::MainWindow(QWidget* parent)
   });
 
   InstallShellHandlers();
+  InstallNameCommands(*this);
 }
 
 MainWindow::~MainWindow() = default;
