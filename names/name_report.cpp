@@ -129,14 +129,18 @@ void WriteFurtherSections(app::ReportPane& pane, const Grids& g, double talentSc
   }
 
   std::vector<std::string> advice = {Verdict(composite)};
-  std::string bad;
-  for (int kind : {kPerson, kEarth, kTotal}) {
-    if (NumberClass(g.Of(kind)) != "凶") continue;
-    if (!bad.empty()) bad += "、";
-    bad += GridLabel(kind) + std::to_string(g.Of(kind));
-  }
-  if (!bad.empty())
-    advice.push_back("其中" + bad + "为凶数，人格主一生运势，地格主前运，总格主后运，在相应的人生阶段宜多加谨慎。");
+  // The three grids that rule the stages of life, when their number is bad.
+  static const struct {
+    int kind;
+    const char* stage;
+  } kStages[] = {
+      {kPerson, "人格主一生的运势，遇事宜多思而后行，以稳健补其不足。"},
+      {kEarth, "地格主49岁以前的前运，少年与青年时期多有起伏，宜打好根基、稳扎稳打。"},
+      {kTotal, "总格主50岁以后的后运，晚年宜守成持重，量力而为，注意保养身体。"},
+  };
+  for (const auto& s : kStages)
+    if (NumberClass(g.Of(s.kind)) == "凶")
+      advice.push_back("其中" + GridLabel(s.kind) + std::to_string(g.Of(s.kind)) + "为凶数。" + s.stage);
   if (talentScore < 0)
     advice.push_back("三才配置未能查得评定，宜参看上文各格的解析。");
   else if (talentScore <= 13)

@@ -226,6 +226,15 @@ TEST_F(Names, NameReportLineByLine) {
   EXPECT_TRUE(has("    十四之详解"));
   EXPECT_TRUE(has("【外格10数理暗示】："));  // no row: nothing after the colon
   EXPECT_TRUE(has("您的姓名综合评分为：80分（满分100分）。"));
+  // The advice names the bad grids among person, earth and total grid.
+  auto starts = [&](const std::string& prefix) {
+    int count = 0;
+    for (const std::string& l : pane.lines) count += l.rfind(prefix, 0) == 0;
+    return count;
+  };
+  EXPECT_EQ(starts("其中人格12为凶数。"), 1);
+  EXPECT_EQ(starts("其中地格14为凶数。"), 1);
+  EXPECT_EQ(starts("其中总格"), 0);
   const std::size_t n = pane.lines.size();
   EXPECT_EQ(pane.lines[n - 3], S);
   EXPECT_EQ(pane.lines[n - 2], "");
