@@ -31,6 +31,7 @@
 #include <optional>
 
 #include "app/core/main_form.h"
+#include "app/ui/bazi_commands.h"
 #include "app/ui/application.h"
 #include "app/ui/artwork.h"
 #include "app/ui/fonts.h"
@@ -377,6 +378,7 @@ MainWindow::MainWindow(QWidget* parent)
 
   InstallShellHandlers();
   InstallNameCommands(*this);
+  InstallBaziCommands(*this);
 }
 
 MainWindow::~MainWindow() = default;
