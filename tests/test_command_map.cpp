@@ -186,7 +186,7 @@ TEST(CommandDispatcher, RunsHandlersAndLeavesTheRestInert) {
 
 TEST(InputPanel, ListsAndInitialTexts) {
   struct Case {
-    const app::ListSpec& spec;
+    const app::ListSetup& setup;
     std::size_t count;
     const char* first;
     const char* last;
@@ -205,15 +205,15 @@ TEST(InputPanel, ListsAndInitialTexts) {
       {app::FontSizeList(), 6, "三号", "小五号", "小五号", 5, 8},
   };
   for (const Case& c : cases) {
-    ASSERT_EQ(c.spec.items.size(), c.count) << c.initial;
-    EXPECT_EQ(c.spec.items.front(), c.first);
-    EXPECT_EQ(c.spec.items.back(), c.last);
-    EXPECT_EQ(c.spec.initialText, c.initial);
-    EXPECT_EQ(c.spec.initialIndex, c.index) << c.initial;
+    ASSERT_EQ(c.setup.items.size(), c.count) << c.initial;
+    EXPECT_EQ(c.setup.items.front(), c.first);
+    EXPECT_EQ(c.setup.items.back(), c.last);
+    EXPECT_EQ(c.setup.initialText, c.initial);
+    EXPECT_EQ(c.setup.initialIndex, c.index) << c.initial;
     if (c.index >= 0) {
-      EXPECT_EQ(c.spec.items[static_cast<std::size_t>(c.index)], c.initial);
+      EXPECT_EQ(c.setup.items[static_cast<std::size_t>(c.index)], c.initial);
     }
-    EXPECT_EQ(c.spec.dropDownRows, c.rows) << c.initial;
+    EXPECT_EQ(c.setup.dropDownRows, c.rows) << c.initial;
   }
   const auto& hours = app::HourList().items;
   EXPECT_EQ(hours[1], "丑 1");

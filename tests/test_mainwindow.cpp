@@ -129,7 +129,7 @@ TEST_F(MainWindowTest, ReportColumnsAlignBlanksWithDoubleByteCharacters) {
 TEST_F(MainWindowTest, InputControlsWithTheirItemsAndInitialTexts) {
   struct Case {
     const char* name;
-    const app::ListSpec& spec;
+    const app::ListSetup& setup;
   } lists[] = {
       {"Sex", app::SexList()},       {"Xuxing", app::BloodTypeList()}, {"ComDate", app::CalendarList()},
       {"SYear", app::YearList()},    {"SMonth", app::MonthList()},     {"Sday", app::DayList()},
@@ -139,11 +139,11 @@ TEST_F(MainWindowTest, InputControlsWithTheirItemsAndInitialTexts) {
     auto* list = Child<QComboBox>(c.name);
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isEditable()) << c.name;
-    ASSERT_EQ(list->count(), static_cast<int>(c.spec.items.size())) << c.name;
-    for (int i = 0; i < list->count(); ++i) EXPECT_EQ(G(list->itemText(i)), c.spec.items[static_cast<std::size_t>(i)]);
-    EXPECT_EQ(G(list->currentText()), c.spec.initialText) << c.name;
-    EXPECT_EQ(ui::MainWindow::SelectedItem(list), c.spec.initialIndex == -1 ? 0 : c.spec.initialIndex) << c.name;
-    EXPECT_EQ(list->maxVisibleItems(), c.spec.dropDownRows) << c.name;
+    ASSERT_EQ(list->count(), static_cast<int>(c.setup.items.size())) << c.name;
+    for (int i = 0; i < list->count(); ++i) EXPECT_EQ(G(list->itemText(i)), c.setup.items[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(G(list->currentText()), c.setup.initialText) << c.name;
+    EXPECT_EQ(ui::MainWindow::SelectedItem(list), c.setup.initialIndex == -1 ? 0 : c.setup.initialIndex) << c.name;
+    EXPECT_EQ(list->maxVisibleItems(), c.setup.dropDownRows) << c.name;
   }
   // The minute list starts with its text and no item selected.
   EXPECT_EQ(Child<QComboBox>("Fengzhong")->currentIndex(), -1);

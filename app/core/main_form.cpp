@@ -44,43 +44,43 @@ std::vector<std::string> AboutText() {
   };
 }
 
-const ListSpec& SexList() {
-  static const ListSpec spec{{"男", "女"}, "男", 0, 8};
-  return spec;
+const ListSetup& SexList() {
+  static const ListSetup setup{{"男", "女"}, "男", 0, 8};
+  return setup;
 }
 
-const ListSpec& BloodTypeList() {
-  static const ListSpec spec{{"A型", "B型", "O型", "AB型"}, "A型", 0, 8};
-  return spec;
+const ListSetup& BloodTypeList() {
+  static const ListSetup setup{{"A型", "B型", "O型", "AB型"}, "A型", 0, 8};
+  return setup;
 }
 
-const ListSpec& CalendarList() {
-  static const ListSpec spec{{"公历日期", "农历日期"}, "公历日期", 0, 8};
-  return spec;
+const ListSetup& CalendarList() {
+  static const ListSetup setup{{"公历日期", "农历日期"}, "公历日期", 0, 8};
+  return setup;
 }
 
-const ListSpec& YearList() {
-  static const ListSpec spec{Numbers(1900, 2030), "1990", 90, 30};
-  return spec;
+const ListSetup& YearList() {
+  static const ListSetup setup{Numbers(1900, 2030), "1990", 90, 30};
+  return setup;
 }
 
-const ListSpec& MonthList() {
-  static const ListSpec spec{Numbers(1, 12), "1", 0, 8};
-  return spec;
+const ListSetup& MonthList() {
+  static const ListSetup setup{Numbers(1, 12), "1", 0, 8};
+  return setup;
 }
 
-const ListSpec& DayList() {
-  static const ListSpec spec{Numbers(1, 31), "1", 0, 31};
-  return spec;
+const ListSetup& DayList() {
+  static const ListSetup setup{Numbers(1, 31), "1", 0, 31};
+  return setup;
 }
 
-const ListSpec& HourList() {
-  static const ListSpec spec = [] {
+const ListSetup& HourList() {
+  static const ListSetup setup = [] {
     // Each clock hour with the earthly branch of its double hour; 23 o'clock
     // already belongs to the next day's 子 hour.
     static const char* const kBranches[12] = {"子", "丑", "寅", "卯", "辰", "巳",
                                               "午", "未", "申", "酉", "戌", "亥"};
-    ListSpec s;
+    ListSetup s;
     for (int h = 0; h < 24; ++h)
       s.items.push_back(std::string(kBranches[((h + 1) / 2) % 12]) + " " + std::to_string(h));
     s.initialText = s.items[0];
@@ -88,17 +88,17 @@ const ListSpec& HourList() {
     s.dropDownRows = 24;
     return s;
   }();
-  return spec;
+  return setup;
 }
 
-const ListSpec& MinuteList() {
-  static const ListSpec spec{Numbers(0, 59), "0", -1, 30};
-  return spec;
+const ListSetup& MinuteList() {
+  static const ListSetup setup{Numbers(0, 59), "0", -1, 30};
+  return setup;
 }
 
-const ListSpec& FontSizeList() {
-  static const ListSpec spec{{"三号", "小三号", "四号", "小四号", "五号", "小五号"}, "小五号", 5, 8};
-  return spec;
+const ListSetup& FontSizeList() {
+  static const ListSetup setup{{"三号", "小三号", "四号", "小四号", "五号", "小五号"}, "小五号", 5, 8};
+  return setup;
 }
 
 std::optional<int> ReportFontPoints(int index) {

@@ -39,7 +39,7 @@ std::vector<std::string> AboutText();
 // A drop-down list of the input panel: its items, the text it starts with,
 // the index of the item selected at start (-1: none) and how many rows its
 // drop-down shows.
-struct ListSpec {
+struct ListSetup {
   std::vector<std::string> items;
   std::string initialText;
   int initialIndex = 0;
@@ -49,15 +49,15 @@ struct ListSpec {
 // The name boxes hold at most this many GBK bytes.
 inline constexpr std::size_t kNamePartMaxBytes = 4;
 
-const ListSpec& SexList();          // Sex
-const ListSpec& BloodTypeList();    // Xuxing
-const ListSpec& CalendarList();     // ComDate
-const ListSpec& YearList();         // SYear
-const ListSpec& MonthList();        // SMonth
-const ListSpec& DayList();          // Sday
-const ListSpec& HourList();         // Shour
-const ListSpec& MinuteList();       // Fengzhong
-const ListSpec& FontSizeList();     // CBFont
+const ListSetup& SexList();          // Sex
+const ListSetup& BloodTypeList();    // Xuxing
+const ListSetup& CalendarList();     // ComDate
+const ListSetup& YearList();         // SYear
+const ListSetup& MonthList();        // SMonth
+const ListSetup& DayList();          // Sday
+const ListSetup& HourList();         // Shour
+const ListSetup& MinuteList();       // Fengzhong
+const ListSetup& FontSizeList();     // CBFont
 
 // Point size of the report pane for an index of the font-size list; an index
 // outside the list gives nothing (the size stays), -1 (no item) gives 9.

@@ -75,16 +75,16 @@ class GbkBytesValidator : public QValidator {
   std::size_t maxBytes_;
 };
 
-QComboBox* MakeList(const app::ListSpec& spec, const char* name, QWidget* parent) {
+QComboBox* MakeList(const app::ListSetup& setup, const char* name, QWidget* parent) {
   auto* list = new QComboBox(parent);
   list->setObjectName(QString::fromLatin1(name));
   list->setEditable(true);
   list->setInsertPolicy(QComboBox::NoInsert);
-  for (const std::string& item : spec.items) list->addItem(Q(item));
-  list->setMaxVisibleItems(spec.dropDownRows);
-  list->setCurrentIndex(spec.initialIndex);
-  list->setEditText(Q(spec.initialText));
-  return list;
+  for (const std::string& item : setup.items) list->addItem(Q(item));
+  list->setMaxVisibleItems(setup.dropDownRows);
+  list->setCurrentIndex(setup.initialIndex);
+  list->setEditText(Q(setup.initialText));
+  return setup;
 }
 
 std::string Trimmed(const QString& text) { return gbk::Trim(gbk::FromQString(text)); }
