@@ -84,7 +84,7 @@ QComboBox* MakeList(const app::ListSetup& setup, const char* name, QWidget* pare
   list->setMaxVisibleItems(setup.dropDownRows);
   list->setCurrentIndex(setup.initialIndex);
   list->setEditText(Q(setup.initialText));
-  return setup;
+  return list;
 }
 
 std::string Trimmed(const QString& text) { return gbk::Trim(gbk::FromQString(text)); }
