@@ -21,7 +21,7 @@ NetNameDialog::NetNameDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TFrmWangming"));
   setWindowTitle(Q("网名与性格"));
   setModal(true);
-  resize(440, 220);
+  resize(440, 180);
 
   edtmun_ = new QLineEdit(this);
   edtmun_->setObjectName(QStringLiteral("edtmun"));
