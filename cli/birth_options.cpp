@@ -1,6 +1,7 @@
 #include "cli/birth_options.h"
 
 #include "platform/errors.h"
+#include "platform/system.h"
 
 namespace cli {
 
@@ -22,6 +23,8 @@ app::BirthInputPanel BirthPanelOf(const Args& args) {
   app::BirthInputPanel panel;
   panel.nameA = args.Option("surname", "");
   panel.nameB = args.Option("given", "");
+  for (const std::string* name : {&panel.nameA, &panel.nameB})
+    if (name->size() > 4) throw UsageError{"a surname or given name holds at most four bytes (two characters)"};
   panel.xuxing = args.Option("blood", "");
   panel.sYear = args.Option("year", "");
   panel.sMonth = args.Option("month", "");
@@ -46,6 +49,14 @@ int MinuteOf(const Args& args) {
   }
   if (minute < 0 || minute > 59) throw UsageError{"--minute must be a number 0-59"};
   return minute;
+}
+
+platform::DateValue TodayOf(const Args& args) {
+  const auto today = args.Option("today");
+  if (!today) return platform::Now();
+  const auto date = platform::ParseDate(*today);
+  if (!date) throw UsageError{"--today must be a date YYYY-MM-DD"};
+  return *date;
 }
 
 void PrintPane(const app::MemoryPane& pane) {

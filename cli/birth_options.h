@@ -10,6 +10,7 @@
 #include "app/core/birth_input.h"
 #include "app/core/report_pane.h"
 #include "cli/command.h"
+#include "platform/datetime.h"
 
 namespace cli {
 
@@ -20,11 +21,15 @@ const std::vector<std::string>& BirthOptionNames();
 // positional word (UsageError).
 void RejectOtherOptions(const Args& args, const std::vector<std::string>& extra = {});
 
-// The panel as the options fill it; --calendar defaults to solar.
+// The panel as the options fill it; --calendar defaults to solar.  The
+// surname and the given name hold at most four bytes, as the window's boxes
+// do.
 app::BirthInputPanel BirthPanelOf(const Args& args);
 // --sex, 男 when not given; --minute, 0 when not given (0-59).
 std::string SexOf(const Args& args);
 int MinuteOf(const Args& args);
+// --today YYYY-MM-DD, the date the age counts to; today's date when not given.
+platform::DateValue TodayOf(const Args& args);
 
 // Prints every line of a pane.
 void PrintPane(const app::MemoryPane& pane);

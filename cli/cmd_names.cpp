@@ -2,6 +2,7 @@
 // the name readings on the command line.
 #include "app/core/birth_input.h"
 #include "app/core/report_pane.h"
+#include "cli/birth_options.h"
 #include "cli/command.h"
 #include "names/name_change.h"
 #include "names/name_report.h"
@@ -51,32 +52,17 @@ int Guarded(Body&& body) {
 constexpr const char* kNameUsage =
     "usage: zorvath-cli name --surname S --given G [--calendar solar|lunar]\n"
     "                        --year Y --month M --day D --hour \"巳 10\" [--today YYYY-MM-DD]\n"
+    "                        (--sex, --blood and --minute are accepted and not used)\n"
     "Checks the birth input as the window does and prints the name report, one\n"
     "line per report line.  The age counts from today's year (--today fixes the\n"
     "date).  A failed check prints its notice on standard error and exits with 1;\n"
     "a failing lookup ends the report after the lines written so far (exit 1).";
 
 int RunName(const cli::Args& args) {
-  NoOptions(args, {"surname", "given", "calendar", "year", "month", "day", "hour", "today"});
-  if (!args.Positional().empty()) throw cli::UsageError{"unexpected argument " + args.Positional().front()};
-  app::BirthInputPanel panel;
-  panel.nameA = gbk::Trim(args.Option("surname", ""));
-  panel.nameB = gbk::Trim(args.Option("given", ""));
-  CheckNamePart(panel.nameA, "--surname");
-  CheckNamePart(panel.nameB, "--given");
-  panel.sYear = args.Option("year", "");
-  panel.sMonth = args.Option("month", "");
-  panel.sDay = args.Option("day", "");
-  panel.sHour = args.Option("hour", "");
-  const std::string calendarKind = args.Option("calendar", "solar");
-  if (calendarKind != "solar" && calendarKind != "lunar") throw cli::UsageError{"--calendar must be solar or lunar"};
-  panel.solarCalendar = calendarKind == "solar";
-  if (auto today = args.Option("today")) {
-    const auto date = platform::ParseDate(*today);
-    if (!date) throw cli::UsageError{"--today must be a date YYYY-MM-DD"};
-    const platform::DateValue fixed = *date;
-    platform::SetClock([fixed] { return fixed; });
-  }
+  cli::RejectOtherOptions(args, {"today"});
+  const app::BirthInputPanel panel = cli::BirthPanelOf(args);
+  const platform::DateValue today = cli::TodayOf(args);
+  platform::SetClock([today] { return today; });
   app::BirthRecord record;
   app::MemoryPane pane;
   return Guarded([&] {
