@@ -4,44 +4,34 @@
 
 #include "app/core/birth_input.h"
 #include "app/core/report_pane.h"
+#include "cli/birth_options.h"
 #include "cli/command.h"
 #include "constellation/star_report.h"
 #include "constellation/topics.h"
-#include "platform/errors.h"
+#include "platform/system.h"
 #include "textdb/lookup.h"
 
 namespace {
 
 constexpr const char* kBirthOptions =
     "       --surname S --given G [--calendar solar|lunar] --year Y --month M --day D\n"
-    "       --hour \"巳 10\" [--sex 男|女] [--blood B] [--minute N]\n"
+    "       --hour \"巳 10\" [--sex 男|女] [--blood B] [--minute N] [--today YYYY-MM-DD]\n"
+    "The age and the year outlook count from --today (today when not given).\n"
     "The birth input is checked as the window checks it (a failed check prints\n"
     "its notice on standard error and exits with 1).  A lookup that fails ends\n"
     "the page silently: the lines written so far are printed and the exit code\n"
     "is 1.";
 
+// The panel of the birth options; fixes the clock at --today.
 app::BirthInputPanel PanelOf(const cli::Args& args) {
-  const std::vector<std::string> known = {"surname", "given", "sex",  "blood", "calendar",
-                                          "year",    "month", "day",  "hour",  "minute"};
+  std::vector<std::string> known = cli::BirthOptionNames();
+  known.push_back("today");
   if (auto unknown = args.Unknown(known); !unknown.empty())
     throw cli::UsageError{"unknown option --" + unknown.front()};
-  app::BirthInputPanel panel;
-  panel.nameA = args.Option("surname", "");
-  panel.nameB = args.Option("given", "");
-  panel.xuxing = args.Option("blood", "");
-  panel.sYear = args.Option("year", "");
-  panel.sMonth = args.Option("month", "");
-  panel.sDay = args.Option("day", "");
-  panel.sHour = args.Option("hour", "");
-  const std::string calendarKind = args.Option("calendar", "solar");
-  if (calendarKind != "solar" && calendarKind != "lunar")
-    throw cli::UsageError{"--calendar must be solar or lunar"};
-  panel.solarCalendar = calendarKind == "solar";
+  app::BirthInputPanel panel = cli::BirthPanelOf(args);
+  const platform::DateValue today = cli::TodayOf(args);
+  platform::SetClock([today] { return today; });
   return panel;
-}
-
-void Print(const app::MemoryPane& pane) {
-  for (const std::string& line : pane.lines) cli::Out(line);
 }
 
 // Runs `page` on the pane and prints what it wrote, also after a silent stop.
@@ -49,10 +39,10 @@ int Write(const std::function<bool(app::MemoryPane&)>& page) {
   app::MemoryPane pane;
   try {
     const bool wrote = page(pane);
-    Print(pane);
+    cli::PrintPane(pane);
     return wrote ? 0 : 1;
   } catch (const textdb::SilentAbort&) {
-    Print(pane);
+    cli::PrintPane(pane);
     return 1;
   }
 }
