@@ -13,3 +13,7 @@ zorvath_cli_calendar_test(cli_lunar_leap_month
 zorvath_cli_calendar_test(cli_solar_leap_month "2023-03-22\n" solar 2023 2 1 1)
 zorvath_cli_calendar_test(cli_solar_no_such_day "0001-01-01\n" solar 2023 1 30)
 zorvath_cli_calendar_test(cli_term "2024-02-04\t立春\n2024-02-05\t\n" term 2024-2-4 2024-2-5)
+
+# The same commands run as a program: table ends, leap months, refused input.
+zorvath_test(test_calendar_cli SOURCES test_calendar_cli.cpp DEPS zorvath_platform)
+add_dependencies(test_calendar_cli zorvath-cli)
