@@ -1,5 +1,6 @@
 #include "bazi/fourpillars.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "bazi/birthday.h"
@@ -94,9 +95,11 @@ FourPillars ComputeFourPillars(int year, int month, int day, int hour, int minut
 
   c.conception = Pillar{Mod(c.month.stem + 1, 10), Mod(c.month.branch + 3, 12)};
 
+  // Three days to the jie term count as one year of age.  A term 31 or 32
+  // days away would give 11: the cycle then starts at 10, the latest age the
+  // luck tables lay out, never back at 1.
   const int j = DaysToJie(birthDate, c.backward ? -1 : 1);
-  c.luckStartAge = (j + 2) / 3;
-  if (c.luckStartAge == 11) c.luckStartAge = 1;
+  c.luckStartAge = std::min((j + 2) / 3, 10);
 
   for (int n = 0; n < 10; ++n) {
     const int s = c.backward ? -n : n;

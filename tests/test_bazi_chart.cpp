@@ -109,7 +109,13 @@ TEST_F(ChartFolder, LuckStartAgeFromDaysToTheJieTerm) {
       {2024, 2, 3, "女", 1},   // 癸 year, woman forward: 立春 next day
       {2024, 2, 5, "女", 1},   // 甲 year, woman backward: 立春 the day before
       {2024, 2, 6, "男", 10},  // forward, 惊蛰 on 5 March: 28 days
-      {2024, 7, 6, "男", 1},   // forward from 小暑 to 立秋 on 7 August: 32 days, stored as 1
+      // Forward from 小暑 to 立秋 on 7 August, 32 and 31 days: more than ten
+      // years, so the cycle starts at 10 (not wrapped round to 1).
+      {2024, 7, 6, "男", 10},
+      {2024, 7, 7, "男", 10},
+      {2024, 7, 9, "男", 10},  // 29 days
+      {2024, 7, 10, "男", 10},  // 28 days
+      {2024, 7, 11, "男", 9},  // 27 days
   };
   for (const auto& c : cases)
     EXPECT_EQ(bazi::ComputeFourPillars(c.y, c.m, c.d, 12, 0, c.sex).luckStartAge, c.age)
