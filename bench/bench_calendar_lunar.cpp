@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "calendar/lunar.h"
+#include "platform/gbk.h"
 
 namespace {
 
@@ -36,6 +39,24 @@ void BM_LunarToSolarWholeRange(benchmark::State& state) {
   state.SetItemsProcessed(count);
 }
 BENCHMARK(BM_LunarToSolarWholeRange)->Unit(benchmark::kMillisecond);
+
+// The lines of `zorvath-cli lunar` for the whole table: conversion, date
+// names and the text conversion to UTF-8.  The command's target is well under
+// a second for the lot.
+void BM_LunarLinesWholeTable(benchmark::State& state) {
+  for (auto _ : state) {
+    std::string text;
+    for (int day = calendar::kFirstLunarDay; day < calendar::kEndLunarDay; ++day) {
+      const calendar::LunarDate lunar = calendar::SolarToLunar(day);
+      text += platform::FormatDate(day) + '\t' + std::to_string(lunar.year) + '\t' +
+              std::to_string(lunar.month) + '\t' + std::to_string(lunar.day) + '\t' +
+              (lunar.isLeap ? '1' : '0') + '\t' + calendar::LunarDateText(lunar) + '\n';
+    }
+    benchmark::DoNotOptimize(gbk::ToUtf8(text));
+  }
+  state.SetItemsProcessed(state.iterations() * (calendar::kEndLunarDay - calendar::kFirstLunarDay));
+}
+BENCHMARK(BM_LunarLinesWholeTable)->Unit(benchmark::kMillisecond);
 
 void BM_SolarTermOfDayOneYear(benchmark::State& state) {
   const int first = platform::EncodeDate(2024, 1, 1);
