@@ -1,0 +1,120 @@
+// The number and QQ pairing dialogs under the offscreen platform: the key
+// filters, Enter, the error box for pasted text and the focus moves.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/ui/application.h"
+#include "app/ui/dlg_numbers.h"
+#include "platform/gbk_qt.h"
+#include "tests/textdb_fixture.h"
+#include "textdb/notice.h"
+
+namespace {
+
+QString Q(const std::string& gbkText) { return gbk::ToQString(gbkText); }
+std::string G(const QString& s) { return gbk::FromQString(s); }
+
+void Type(QWidget* w, const QString& text) {
+  for (QChar ch : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+    QApplication::sendEvent(w, &release);
+  }
+}
+
+class NumberWindows : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "test_numbers_ui";
+    static char* argv[] = {name, nullptr};
+    if (!QApplication::instance()) new ui::Application(argc, argv);
+  }
+  NumberWindows() {
+    ui::SetErrorBoxHook([this](const std::string& text) { errors_.push_back(text); });
+  }
+  ~NumberWindows() override { ui::SetErrorBoxHook({}); }
+
+  textdb::RecordingNotifier notices_;
+  textdb::ScopedNotifier scope_{&notices_};
+  std::vector<std::string> errors_;
+};
+
+TEST_F(NumberWindows, TypedDigitsOnlyAndEnterRuns) {
+  ui::NumberWindow w(numbers::NumberDialogKind::Other);
+  EXPECT_EQ(G(w.windowTitle()), "任意号码分析");
+  EXPECT_EQ(w.Edit().maxLength(), 18);
+  Type(&w.Edit(), Q("8a 2-中"));
+  EXPECT_EQ(w.Edit().text(), QStringLiteral("82"));
+  QTest::keyClick(&w.Edit(), Qt::Key_Return);
+  EXPECT_EQ(w.NumberLabel().text(), QStringLiteral("82"));
+  EXPECT_EQ(G(w.RatingLabel().text()), "凶");
+  EXPECT_FALSE(w.StatusLabel().text().isEmpty());
+
+  // Pasted text that is no number: the error box, the labels as they were.
+  w.Edit().setText(QStringLiteral("8x"));
+  w.RunButton().click();
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_NE(errors_[0].find("8x"), std::string::npos);
+  EXPECT_EQ(w.NumberLabel().text(), QStringLiteral("82"));
+
+  w.Edit().clear();
+  QTest::keyClick(&w.Edit(), Qt::Key_Return);
+  EXPECT_EQ(notices_.notices, std::vector<std::string>{"请输入你的号码！"});
+}
+
+TEST_F(NumberWindows, MobileWindowReadsTheTable) {
+  textdb_test::DbFolder dir;
+  dir.Exec("dream.dll",
+           "create table shouji (num text, title text, jx text, content text);"
+           "insert into shouji values ('78', '稳中求进', '吉', '详解');");
+  ui::NumberWindow w(numbers::NumberDialogKind::Mobile);
+  EXPECT_EQ(G(w.windowTitle()), "手机号码测算");
+  EXPECT_EQ(w.Edit().maxLength(), 11);
+  bool hint = false;
+  for (QLabel* l : w.findChildren<QLabel*>()) hint = hint || G(l->text()) == numbers::kMobileHint;
+  EXPECT_TRUE(hint);
+  Type(&w.Edit(), QStringLiteral("13812345678"));
+  w.RunButton().click();
+  EXPECT_EQ(G(w.StatusLabel().text()), "稳中求进");
+  EXPECT_EQ(G(w.RatingLabel().text()), "吉");
+  EXPECT_EQ(G(w.DetailLabel().text()), "详解");
+  EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(NumberWindows, PairWindowChecksMoveTheFocus) {
+  textdb_test::DbFolder dir;
+  dir.Exec("VelBirth.dll",
+           "create table QQpd (bihua text, intro text);"
+           "insert into QQpd values (',45,', '相知相惜');");
+  ui::QQPairWindow w;
+  EXPECT_EQ(G(w.windowTitle()), "QQ号码缘分配对");
+  Type(&w.OwnEdit(), QStringLiteral("1234"));
+  Type(&w.OtherEdit(), Q("6a7890"));
+  EXPECT_EQ(w.OtherEdit().text(), QStringLiteral("67890"));
+  QTest::keyClick(&w.OtherEdit(), Qt::Key_Return);  // Enter does not run
+  EXPECT_TRUE(notices_.notices.empty());
+
+  w.RunButton().click();
+  EXPECT_EQ(notices_.notices, std::vector<std::string>{"请输入正确的QQ号码！"});
+  EXPECT_EQ(w.focusWidget(), &w.OwnEdit());
+  w.OwnEdit().setText(QStringLiteral("12345"));
+  w.OtherEdit().clear();
+  w.RunButton().click();
+  EXPECT_EQ(notices_.notices.back(), "请输入对方的QQ号码！");
+  EXPECT_EQ(w.focusWidget(), &w.OtherEdit());
+  w.OtherEdit().setText(QStringLiteral("67890"));
+  w.RunButton().click();
+  EXPECT_EQ(G(w.ResultLabel().text()), "相知相惜");
+  EXPECT_TRUE(errors_.empty());
+}
+
+}  // namespace
