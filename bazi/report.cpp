@@ -239,10 +239,14 @@ FourPillars WriteChart(Kind kind, const app::BirthRecord& record, const ReportIn
   }
   out("");
 
-  // Season of the birth: the full report by the lunar month, the sections by
-  // the solar month.  A leap month lies in the season of the month it
-  // repeats (闰二月 is spring), so every birth gets its season line.
-  const Season* season = SeasonOfMonth(full ? birth.lunar.month : birth.solar.month);
+  // Season of the birth: the full report by the lunar month (a leap month
+  // has no season line), the sections by the solar month.
+  const Season* season = nullptr;
+  if (full) {
+    if (!birth.lunar.isLeap) season = SeasonOfMonth(birth.lunar.month);
+  } else {
+    season = SeasonOfMonth(birth.solar.month);
+  }
   if (season) {
     const std::string element = ElementOf(dS);
     out(std::string(full ? "用神喜忌：日主天干" : "四季用神：日主天干") + element + season->phrase +

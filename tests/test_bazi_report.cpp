@@ -359,17 +359,14 @@ TEST_F(Report, BackwardMinorLuckCountsTheHourPillarDown) {
   EXPECT_EQ(woman[static_cast<std::size_t>(wminor + 2)].substr(0, 10), "      乙丑");
 }
 
-TEST_F(Report, LeapMonthTakesTheSeasonOfTheMonthItRepeats) {
-  // 2023-3-22 is the first day of the leap second month: spring in the full
-  // report (by the lunar month) as in a section (by the solar month, March).
+TEST_F(Report, LeapMonthLeavesOutTheSeasonLineOfTheFullReportOnly) {
+  // 2023-3-22 is the first day of the leap second month.
   const Lines full = Full(Panel("2023", "3", "22", "巳 10"), Inputs("男", "0"));
   const int advice = IndexStartingWith(full, "穷通宝鉴调候用神：");
   ASSERT_GE(advice, 3);
   EXPECT_EQ(full[static_cast<std::size_t>(advice - 1)], "");
-  const std::string& seasonLine = full[static_cast<std::size_t>(advice - 2)];
-  EXPECT_EQ(seasonLine.substr(0, 18), "用神喜忌：日主天干");
-  EXPECT_NE(seasonLine.find("生于春季，"), std::string::npos) << seasonLine;
-  EXPECT_EQ(full[static_cast<std::size_t>(advice - 3)], "");
+  EXPECT_EQ(full[static_cast<std::size_t>(advice - 2)], "");
+  EXPECT_EQ(IndexStartingWith(full, "用神喜忌"), -1);
 
   const Lines section = Section(0, Panel("2023", "3", "22", "巳 10"), Inputs("男", "0"));
   const int season = IndexStartingWith(section, "四季用神：日主天干");
