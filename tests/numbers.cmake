@@ -17,9 +17,8 @@ zorvath_cli_numbers_test(cli_mobile "^手机号码是：13812345678\n状态：.*
 zorvath_cli_numbers_test(cli_qqpair_short "请输入正确的QQ号码！" qqpair 1234 67890)
 
 if(ZORVATH_GUI)
-  # The dialogs' windows.  Their source is compiled here until the window
-  # library lists it.
+  # The dialogs' windows.
   zorvath_test(test_numbers_ui
-    SOURCES test_numbers_ui.cpp textdb_fixture.cpp ${PROJECT_SOURCE_DIR}/app/ui/dlg_numbers.cpp
+    SOURCES test_numbers_ui.cpp textdb_fixture.cpp
     DEPS zorvath_ui zorvath_numbers Qt6::Test SQLite::SQLite3)
 endif()

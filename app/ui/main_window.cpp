@@ -32,6 +32,8 @@
 
 #include "app/core/main_form.h"
 #include "app/ui/bazi_commands.h"
+#include "app/ui/dlg_numbers.h"
+#include "app/ui/dlg_star.h"
 #include "app/ui/application.h"
 #include "app/ui/artwork.h"
 #include "app/ui/fonts.h"
@@ -379,6 +381,8 @@ MainWindow::MainWindow(QWidget* parent)
   InstallShellHandlers();
   InstallNameCommands(*this);
   InstallBaziCommands(*this);
+  InstallStarCommands(*this);
+  InstallNumberCommands(Dispatcher(), this);
 }
 
 MainWindow::~MainWindow() = default;
