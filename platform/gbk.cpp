@@ -113,7 +113,13 @@ bool Representable(std::string_view utf8) {
 std::string ToUtf8(std::string_view text) {
   return FromGbk().Run(text, [](std::string_view rest, std::string& repl) {
     repl = "\xEF\xBF\xBD";
-    return CharLength(rest, 0);
+    // A lead byte stands for a whole character only when a trail byte
+    // follows; a stray lead byte must not swallow the next byte (a quote that
+    // closes a literal, a separator, a line break).
+    const bool trail = rest.size() > 1 && IsLeadByte(static_cast<unsigned char>(rest[0])) &&
+                       static_cast<unsigned char>(rest[1]) >= 0x40 && static_cast<unsigned char>(rest[1]) != 0x7F &&
+                       static_cast<unsigned char>(rest[1]) != 0xFF;
+    return std::size_t{trail ? 2u : 1u};
   });
 }
 

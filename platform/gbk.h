@@ -23,7 +23,9 @@ std::size_t CharLength(std::string_view text, std::size_t pos);
 // become '?' as well.  Never throws.
 std::string FromUtf8(std::string_view utf8);
 
-// GBK -> UTF-8.  Bytes that do not form a GBK character become U+FFFD.
+// GBK -> UTF-8.  Bytes that do not form a GBK character become U+FFFD; a
+// lead byte without a trail byte after it is replaced alone, so the byte
+// that follows it is kept.
 std::string ToUtf8(std::string_view text);
 
 // True when every character of the UTF-8 text has a GBK form.

@@ -16,6 +16,20 @@ TEST(Gbk, RoundTripsThroughUtf8) {
   EXPECT_EQ(gbk::ToUtf8("\xBC\xD7"), "\xE7\x94\xB2");  // 甲
 }
 
+TEST(Gbk, StrayLeadByteIsReplacedAloneAndKeepsTheByteAfterIt) {
+  struct Case {
+    const char* gbk;
+    const char* utf8;
+  } const cases[] = {
+      {"'\xB0'", "'\xEF\xBF\xBD'"},             // the closing quote survives
+      {"\xB0\tx", "\xEF\xBF\xBD\tx"},
+      {"\xB0\x7F", "\xEF\xBF\xBD\x7F"},         // 7F is no trail byte
+      {"a\xB0", "a\xEF\xBF\xBD"},                // at the end
+      {"\xA2\xA0z", "\xEF\xBF\xBDz"},           // a pair of the right shape but unassigned
+  };
+  for (const Case& c : cases) EXPECT_EQ(gbk::ToUtf8(c.gbk), c.utf8) << c.gbk;
+}
+
 TEST(Gbk, UnrepresentableBecomesQuestionMark) {
   // An emoji and a Hangul syllable have no GBK form.
   EXPECT_EQ(gbk::FromUtf8("a\xF0\x9F\x98\x80" "b"), "a?b");

@@ -92,6 +92,14 @@ TEST_F(TextDbQuery, TextKeysIgnoreTrailingBlanksAndLetterCase) {
   EXPECT_EQ(Column0(textdb::MainDbConnection(), "Select yy from 81 where num = '5'"), "阴阳和合");
 }
 
+TEST_F(TextDbQuery, QuotedKeyEndingInAStrayLeadByteStaysOneLiteral) {
+  // A lead byte with no trail byte must not take the doubled quote with it
+  // and end the literal early: the rest of the key would become statement.
+  const std::string vb = textdb::BirthDbConnection();
+  EXPECT_EQ(Column0(vb, "Select intro from xing where xingl = " + textdb::Quoted("\xB0' or 1=1 --")), "");
+  EXPECT_EQ(Column0(vb, "Select intro from xing where xingl like " + textdb::LikeQuoted("\xB0' or 'a'='a")), "");
+}
+
 TEST_F(TextDbQuery, LikeMatchesWholeCharactersOnly) {
   const std::string tg = textdb::StemBranchDbConnection();
   // 甲子 is BC D7 D7 D3; 鬃 is D7 D7, which a byte search finds inside it.
