@@ -2,6 +2,7 @@
 // leap months, dates that cannot be placed and input that is no date.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -18,7 +19,8 @@ struct CliRun {
 };
 
 CliRun Cli(const std::vector<std::string>& args) {
-  const std::string errFile = ::testing::TempDir() + "calendar_cli_err.txt";
+  // One file per process: ctest runs the cases of this file side by side.
+  const std::string errFile = ::testing::TempDir() + "calendar_cli_err_" + std::to_string(getpid()) + ".txt";
   std::string command = std::string(ZORVATH_TEST_BIN_DIR) + "/zorvath-cli";
   for (const std::string& a : args) command += " '" + a + "'";
   command += " 2>'" + errFile + "'";
