@@ -1,5 +1,6 @@
 #include "names/name_report.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -74,12 +75,25 @@ const char* const kNatureTexts[] = {
     "人格属水，主智。聪明机敏，善于应变，思维活跃，适应力强；不足之处是心思多变，有时缺乏定性。",
 };
 
-// The verdict of the composite score.
-std::string Verdict(double composite) {
-  if (composite >= 90) return "姓名数理配置优良，五格与三才相互协调，对人生各方面均有助益，可以放心使用。";
-  if (composite >= 80) return "姓名数理配置良好，主要格数大多吉利，整体助力较多，稍加修身养性即可发挥所长。";
-  if (composite >= 70) return "姓名数理配置尚可，吉凶参半，部分格数有所欠缺，宜以后天的勤勉与修养弥补不足。";
-  return "姓名数理配置欠佳，凶数较多，对运势的助力有限；如有条件，可参考起名宝典另择吉名。";
+// The overall verdict.  It weighs the composite score together with the
+// three grids that rule the stages of life (person, earth, total: a number
+// outside the good and half-good lists counts against the name) and the
+// three-talent score, so that a high composite carried by the heaven and
+// outer grids or by the three talents never reads as a good name.
+std::string Verdict(double composite, int weakMainGrids, double talentScore) {
+  int tier = composite >= 90 ? 0 : composite >= 80 ? 1 : composite >= 70 ? 2 : 3;
+  tier = std::max(tier, weakMainGrids == 0 ? 0 : weakMainGrids == 1 ? 2 : 3);
+  tier = std::max(tier, talentScore >= 18 ? 0 : talentScore >= 15 ? 1 : 2);
+  switch (tier) {
+    case 0:
+      return "姓名数理配置优良，人格、地格、总格三大要格俱佳，三才配置协调，对人生各方面均有助益，可以放心使用。";
+    case 1:
+      return "姓名数理配置良好，主要格数大多吉利，整体助力较多，稍加修身养性即可发挥所长。";
+    case 2:
+      return "姓名数理配置尚可，吉中有缺，部分格数或三才配置有所欠缺，宜以后天的勤勉与修养弥补不足。";
+    default:
+      return "姓名数理配置欠佳，主要格数或三才配置有所不利，对运势的助力有限；如有条件，可参考起名宝典另择吉名。";
+  }
 }
 
 struct Grids {
@@ -128,7 +142,12 @@ void WriteFurtherSections(app::ReportPane& pane, const Grids& g, double talentSc
     pane.Append("");
   }
 
-  std::vector<std::string> advice = {Verdict(composite)};
+  int weakMainGrids = 0;
+  for (int kind : {kPerson, kEarth, kTotal}) {
+    const std::string cls = NumberClass(g.Of(kind));
+    if (cls != "吉" && cls != "半吉") ++weakMainGrids;
+  }
+  std::vector<std::string> advice = {Verdict(composite, weakMainGrids, talentScore)};
   // The three grids that rule the stages of life, when their number is bad.
   static const struct {
     int kind;

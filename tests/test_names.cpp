@@ -318,6 +318,34 @@ TEST_F(Names, NameReportOfUnlistedCharacters) {
   EXPECT_EQ(pane.lines[10], "外格: 2 凶 得分(总分10)：7");
 }
 
+// The overall verdict follows the composite score, but a bad person, earth or
+// total grid, or a weak three-talent grade, holds it down: a high composite
+// carried by the heaven and outer grids is no good name.
+TEST_F(Names, VerdictWeighsTheMainGridsAndTheThreeTalents) {
+  FixToday();
+  const struct {
+    const char* surname;
+    const char* given;
+    const char* verdict;
+    const char* why;
+  } cases[] = {
+      {"马", "田", "姓名数理配置优良", "95.5, main grids good, grade 1"},
+      {"徒李", "王亮", "姓名数理配置良好", "95, main grids good, grade 4"},
+      {"马", "徒", "姓名数理配置尚可", "92, earth grid 12 bad"},
+      {"李", "田亮", "姓名数理配置欠佳", "80, person 12 and earth 14 bad"},
+      {"马", "李", "姓名数理配置欠佳", "68.5, key without a grade"},
+  };
+  for (const auto& c : cases) {
+    app::MemoryPane pane;
+    names::WriteNameReport(Record(c.surname, c.given), pane);
+    std::string verdict;
+    for (std::size_t i = 0; i + 2 < pane.lines.size(); ++i)
+      if (pane.lines[i] == "【总评及建议】") verdict = pane.lines[i + 2];
+    EXPECT_EQ(Show(verdict.substr(0, std::string(c.verdict).size())), Show(c.verdict))
+        << Show(c.surname) << Show(c.given) << ": " << c.why;
+  }
+}
+
 // --- 三才吉凶 ---------------------------------------------------------------
 
 TEST_F(Names, ThreeTalentReading) {
