@@ -16,6 +16,9 @@ void RejectOtherOptions(const Args& args, const std::vector<std::string>& extra)
   known.insert(known.end(), extra.begin(), extra.end());
   if (auto unknown = args.Unknown(known); !unknown.empty())
     throw UsageError{"unknown option --" + unknown.front()};
+}
+
+void RejectPositional(const Args& args) {
   if (!args.Positional().empty()) throw UsageError{"unexpected argument " + args.Positional().front()};
 }
 

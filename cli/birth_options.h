@@ -17,9 +17,10 @@ namespace cli {
 // The option names above.
 const std::vector<std::string>& BirthOptionNames();
 
-// Refuses options other than the birth options and `extra`, and any
-// positional word (UsageError).
+// Refuses options other than the birth options and `extra` (UsageError).
 void RejectOtherOptions(const Args& args, const std::vector<std::string>& extra = {});
+// Refuses any positional word (UsageError).
+void RejectPositional(const Args& args);
 
 // The panel as the options fill it; --calendar defaults to solar.  The
 // surname and the given name hold at most four bytes, as the window's boxes

@@ -20,6 +20,7 @@ constexpr const char* kChartUsage =
 
 int RunChart(const cli::Args& args) {
   cli::RejectOtherOptions(args);
+  cli::RejectPositional(args);
   const app::BirthInputPanel panel = cli::BirthPanelOf(args);
   const std::string sex = cli::SexOf(args);
   const int minute = cli::MinuteOf(args);

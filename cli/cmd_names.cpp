@@ -60,6 +60,7 @@ constexpr const char* kNameUsage =
 
 int RunName(const cli::Args& args) {
   cli::RejectOtherOptions(args, {"today"});
+  cli::RejectPositional(args);
   const app::BirthInputPanel panel = cli::BirthPanelOf(args);
   const platform::DateValue today = cli::TodayOf(args);
   platform::SetClock([today] { return today; });

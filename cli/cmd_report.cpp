@@ -3,6 +3,7 @@
 #include "app/core/birth_input.h"
 #include "app/core/report_pane.h"
 #include "bazi/report.h"
+#include "cli/birth_options.h"
 #include "cli/command.h"
 #include "platform/datetime.h"
 #include "platform/errors.h"
@@ -34,38 +35,12 @@ struct ReportRequest {
 };
 
 ReportRequest ReadRequest(const cli::Args& args) {
-  const std::vector<std::string> known = {"surname", "given", "sex",  "blood",  "calendar", "year",
-                                          "month",   "day",   "hour", "minute", "today"};
-  if (auto unknown = args.Unknown(known); !unknown.empty())
-    throw cli::UsageError{"unknown option --" + unknown.front()};
-
+  cli::RejectOtherOptions(args, {"today"});
   ReportRequest r;
-  r.panel.nameA = args.Option("surname", "");
-  r.panel.nameB = args.Option("given", "");
-  r.panel.xuxing = args.Option("blood", "");
-  r.panel.sYear = args.Option("year", "");
-  r.panel.sMonth = args.Option("month", "");
-  r.panel.sDay = args.Option("day", "");
-  r.panel.sHour = args.Option("hour", "");
-  const std::string calendarKind = args.Option("calendar", "solar");
-  if (calendarKind != "solar" && calendarKind != "lunar")
-    throw cli::UsageError{"--calendar must be solar or lunar"};
-  r.panel.solarCalendar = calendarKind == "solar";
-  r.inputs.sexText = args.Option("sex", "男");
-  r.inputs.minuteText = args.Option("minute", "0");
-  int minute = -1;
-  try {
-    minute = platform::StrToInt(r.inputs.minuteText);
-  } catch (const platform::ConvertError&) {
-  }
-  if (minute < 0 || minute > 59) throw cli::UsageError{"--minute must be 0-59"};
-  if (auto today = args.Option("today")) {
-    const auto date = platform::ParseDate(*today);
-    if (!date) throw cli::UsageError{"--today must be a date YYYY-MM-DD"};
-    r.inputs.today = *date;
-  } else {
-    r.inputs.today = platform::Now();
-  }
+  r.panel = cli::BirthPanelOf(args);
+  r.inputs.sexText = cli::SexOf(args);
+  r.inputs.minuteText = std::to_string(cli::MinuteOf(args));
+  r.inputs.today = cli::TodayOf(args);
   return r;
 }
 

@@ -24,10 +24,7 @@ constexpr const char* kBirthOptions =
 
 // The panel of the birth options; fixes the clock at --today.
 app::BirthInputPanel PanelOf(const cli::Args& args) {
-  std::vector<std::string> known = cli::BirthOptionNames();
-  known.push_back("today");
-  if (auto unknown = args.Unknown(known); !unknown.empty())
-    throw cli::UsageError{"unknown option --" + unknown.front()};
+  cli::RejectOtherOptions(args, {"today"});
   app::BirthInputPanel panel = cli::BirthPanelOf(args);
   const platform::DateValue today = cli::TodayOf(args);
   platform::SetClock([today] { return today; });
