@@ -1,14 +1,14 @@
-// Small pieces shared by the name dialogs: GBK text at the widget edge and a
-// box that holds a limited number of GBK bytes.
+// Small pieces shared by the name dialogs: GBK text at the widget edge and
+// the box validator of the window.
 #pragma once
 
 #include <QLineEdit>
 #include <QString>
-#include <QValidator>
 
 #include <string>
 #include <string_view>
 
+#include "app/ui/gbk_box.h"
 #include "platform/gbk.h"
 #include "platform/gbk_qt.h"
 
@@ -17,25 +17,6 @@ namespace ui::names_dlg {
 inline QString Q(const std::string& gbkText) { return gbk::ToQString(gbkText); }
 inline std::string G(const QString& text) { return gbk::FromQString(text); }
 
-// Accepts text that GBK can hold in at most maxBytes bytes; with upperCase,
-// small ASCII letters are turned into capitals as they are typed.
-class GbkBoxValidator : public QValidator {
- public:
-  GbkBoxValidator(std::size_t maxBytes, bool upperCase, QObject* parent)
-      : QValidator(parent), maxBytes_(maxBytes), upperCase_(upperCase) {}
-  State validate(QString& input, int&) const override {
-    if (upperCase_)
-      for (QChar& c : input)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = c.toUpper();
-    const QByteArray utf8 = input.toUtf8();
-    const std::string_view view(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-    if (!gbk::Representable(view)) return Invalid;
-    return gbk::FromUtf8(view).size() <= maxBytes_ ? Acceptable : Invalid;
-  }
-
- private:
-  std::size_t maxBytes_;
-  bool upperCase_;
-};
+using ui::GbkBoxValidator;
 
 }  // namespace ui::names_dlg

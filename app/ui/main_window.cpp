@@ -32,6 +32,7 @@
 
 #include "app/core/main_form.h"
 #include "app/ui/bazi_commands.h"
+#include "app/ui/gbk_box.h"
 #include "app/ui/dlg_numbers.h"
 #include "app/ui/dlg_star.h"
 #include "app/ui/application.h"
@@ -62,20 +63,6 @@ constexpr int kBottomStripHeight = 30;
 
 QString Q(const std::string& gbkText) { return gbk::ToQString(gbkText); }
 
-// A name box takes at most four GBK bytes, and only text that GBK can hold.
-class GbkBytesValidator : public QValidator {
- public:
-  GbkBytesValidator(std::size_t maxBytes, QObject* parent) : QValidator(parent), maxBytes_(maxBytes) {}
-  State validate(QString& input, int&) const override {
-    const QByteArray utf8 = input.toUtf8();
-    const std::string_view view(utf8.constData(), static_cast<std::size_t>(utf8.size()));
-    if (!gbk::Representable(view)) return Invalid;
-    return gbk::FromUtf8(view).size() <= maxBytes_ ? Acceptable : Invalid;
-  }
-
- private:
-  std::size_t maxBytes_;
-};
 
 QComboBox* MakeList(const app::ListSetup& setup, const char* name, QWidget* parent) {
   auto* list = new QComboBox(parent);
@@ -238,7 +225,7 @@ class InputPanel : public QWidget {
   QLineEdit* NameBox(const char* name) {
     auto* box = new QLineEdit(this);
     box->setObjectName(QString::fromLatin1(name));
-    box->setValidator(new GbkBytesValidator(app::kNamePartMaxBytes, box));
+    box->setValidator(new GbkBoxValidator(app::kNamePartMaxBytes, false, box));
     return box;
   }
 
