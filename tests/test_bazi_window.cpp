@@ -13,19 +13,14 @@
 #include "app/ui/report_memo.h"
 #include "platform/gbk_qt.h"
 #include "platform/system.h"
+#include "tests/window_test.h"
 #include "textdb/notice.h"
 
 namespace {
 
 class BaziWindowTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "test_bazi_window";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new ui::Application(argc, argv);
-  }
+  static void SetUpTestSuite() { window_test::StartApplication(); }
   void SetUp() override {
     previousDir_ = platform::ExecutableDir();
     platform::SetExecutableDir(ZORVATH_TEST_BIN_DIR);

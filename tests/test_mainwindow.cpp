@@ -40,32 +40,17 @@
 #include "textdb/lookup.h"
 #include "textdb/notice.h"
 #include "tests/textdb_fixture.h"
+#include "tests/window_test.h"
 
 namespace {
 
-QString Q(const std::string& gbkText) { return gbk::ToQString(gbkText); }
-std::string G(const QString& s) { return gbk::FromQString(s); }
-
-// Types text into a widget one character at a time, as a keyboard or an
-// input method would deliver it.
-void Type(QWidget* w, const QString& text) {
-  for (QChar ch : text) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-    QApplication::sendEvent(w, &release);
-  }
-}
+using window_test::G;
+using window_test::Q;
+using window_test::Type;
 
 class MainWindowTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "test_mainwindow";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new ui::Application(argc, argv);
-  }
+  static void SetUpTestSuite() { window_test::StartApplication(); }
   void SetUp() override {
     window = std::make_unique<ui::MainWindow>();
     window->show();

@@ -22,29 +22,18 @@
 #include "app/ui/report_memo.h"
 #include "platform/gbk_qt.h"
 #include "tests/test_names_fixture.h"
+#include "tests/window_test.h"
 #include "textdb/notice.h"
 
 namespace {
 
-QString Q(const std::string& gbkText) { return gbk::ToQString(gbkText); }
-std::string G(const QString& s) { return gbk::FromQString(s); }
-
-void Type(QWidget* w, const QString& text) {
-  for (QChar ch : text) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-    QApplication::sendEvent(w, &press);
-  }
-}
+using window_test::G;
+using window_test::Q;
+using window_test::Type;
 
 class NameWindow : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "test_names_window";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new ui::Application(argc, argv);
-  }
+  static void SetUpTestSuite() { window_test::StartApplication(); }
   void SetUp() override {
     names_test::WriteNameDatabases(dir);
     window = std::make_unique<ui::MainWindow>();
