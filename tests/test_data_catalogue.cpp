@@ -11,50 +11,14 @@
 #include <vector>
 
 #include "platform/gbk.h"
+#include "tests/built_db.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class BuiltDb {
- public:
-  explicit BuiltDb(const std::string& file) {
-    fs::path p = fs::path(ZORVATH_BUILT_BIN_DIR) / file;
-    ok_ = sqlite3_open_v2(p.string().c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
-  }
-  ~BuiltDb() { sqlite3_close(db_); }
-  bool ok() const { return ok_; }
+using built_db::BuiltDb;
 
-  // Column name -> declared type.
-  std::map<std::string, std::string> Columns(const std::string& table) {
-    std::map<std::string, std::string> cols;
-    for (auto& row : Rows("select name, type from pragma_table_info('" + table + "')")) cols[row[0]] = row[1];
-    return cols;
-  }
-  // Text of every column, GBK (as the program reads it).
-  std::vector<std::vector<std::string>> Rows(const std::string& sql) {
-    std::vector<std::vector<std::string>> rows;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-      ADD_FAILURE() << sql << ": " << sqlite3_errmsg(db_);
-      return rows;
-    }
-    while (sqlite3_step(st) == SQLITE_ROW) {
-      std::vector<std::string> row;
-      for (int i = 0; i < sqlite3_column_count(st); ++i) {
-        const unsigned char* s = sqlite3_column_text(st, i);
-        row.push_back(gbk::FromUtf8(s ? reinterpret_cast<const char*>(s) : ""));
-      }
-      rows.push_back(std::move(row));
-    }
-    sqlite3_finalize(st);
-    return rows;
-  }
-
- private:
-  sqlite3* db_ = nullptr;
-  bool ok_ = false;
-};
 
 TEST(BuiltDatabases, HoldEveryTableAndColumnTheStatementsRead) {
   // database -> table -> "column:TYPE" the statements read or compare ("*":

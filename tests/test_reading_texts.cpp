@@ -10,50 +10,14 @@
 
 #include "constellation/sign.h"
 #include "platform/gbk.h"
+#include "tests/built_db.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class BuiltDb {
- public:
-  explicit BuiltDb(const std::string& file) {
-    const fs::path p = fs::path(ZORVATH_TEST_BIN_DIR) / file;
-    ok_ = sqlite3_open_v2(p.string().c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
-  }
-  ~BuiltDb() { sqlite3_close(db_); }
-  BuiltDb(const BuiltDb&) = delete;
-  BuiltDb& operator=(const BuiltDb&) = delete;
-  bool ok() const { return ok_; }
+using built_db::BuiltDb;
 
-  // Every row of `sql`, its parameter (if it has one) bound to the GBK text
-  // `arg`;
-  // the fields come back as GBK.
-  std::vector<std::vector<std::string>> Rows(const std::string& sql, const std::string& arg) {
-    std::vector<std::vector<std::string>> rows;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
-      ADD_FAILURE() << sql << ": " << sqlite3_errmsg(db_);
-      return rows;
-    }
-    const std::string utf8 = gbk::ToUtf8(arg);
-    sqlite3_bind_text(st, 1, utf8.c_str(), static_cast<int>(utf8.size()), SQLITE_TRANSIENT);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-      std::vector<std::string> row;
-      for (int i = 0; i < sqlite3_column_count(st); ++i) {
-        const unsigned char* s = sqlite3_column_text(st, i);
-        row.push_back(gbk::FromUtf8(s ? reinterpret_cast<const char*>(s) : ""));
-      }
-      rows.push_back(std::move(row));
-    }
-    sqlite3_finalize(st);
-    return rows;
-  }
-
- private:
-  sqlite3* db_ = nullptr;
-  bool ok_ = false;
-};
 
 // Characters of a GBK text once the paragraph marks are gone.
 std::size_t ReadCharCount(std::string text) {
