@@ -29,6 +29,15 @@ void Type(QWidget* w, const QString& text) {
   }
 }
 
+// A key press as the window system delivers it: Delete and Tab carry their
+// control characters as text.
+void Press(QWidget* w, Qt::Key key, const QString& text, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QKeyEvent press(QEvent::KeyPress, key, mods, text);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+  QApplication::sendEvent(w, &release);
+}
+
 class NumberWindows : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -115,6 +124,33 @@ TEST_F(NumberWindows, PairWindowChecksMoveTheFocus) {
   w.RunButton().click();
   EXPECT_EQ(G(w.ResultLabel().text()), "相知相惜");
   EXPECT_TRUE(errors_.empty());
+}
+
+// Editing keys are not typed characters: Delete deletes, Tab and Shift+Tab
+// move between the boxes, Escape is discarded like a letter.
+TEST_F(NumberWindows, EditingKeysPassTheFilters) {
+  ui::NumberWindow number(numbers::NumberDialogKind::QQ);
+  number.Edit().setText(QStringLiteral("12345"));
+  number.Edit().setCursorPosition(0);
+  Press(&number.Edit(), Qt::Key_Delete, QString(QChar(0x7F)));
+  EXPECT_EQ(number.Edit().text(), QStringLiteral("2345"));
+  Press(&number.Edit(), Qt::Key_Escape, QString(QChar(0x1B)));
+  EXPECT_EQ(number.Edit().text(), QStringLiteral("2345"));
+
+  ui::QQPairWindow pair;
+  pair.show();
+  pair.OwnEdit().setFocus();
+  Type(&pair.OwnEdit(), QStringLiteral("12345"));
+  Press(&pair.OwnEdit(), Qt::Key_Tab, QStringLiteral("\t"));
+  EXPECT_EQ(pair.focusWidget(), &pair.OtherEdit());
+  Type(&pair.OtherEdit(), QStringLiteral("67890"));
+  EXPECT_EQ(pair.OwnEdit().text(), QStringLiteral("12345"));
+  EXPECT_EQ(pair.OtherEdit().text(), QStringLiteral("67890"));
+  Press(&pair.OtherEdit(), Qt::Key_Backtab, QStringLiteral("\t"), Qt::ShiftModifier);
+  EXPECT_EQ(pair.focusWidget(), &pair.OwnEdit());
+  pair.OwnEdit().setCursorPosition(0);
+  Press(&pair.OwnEdit(), Qt::Key_Delete, QString(QChar(0x7F)));
+  EXPECT_EQ(pair.OwnEdit().text(), QStringLiteral("2345"));
 }
 
 }  // namespace

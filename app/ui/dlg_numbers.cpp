@@ -19,8 +19,10 @@ namespace {
 QString Q(const std::string& gbkText) { return gbk::ToQString(gbkText); }
 
 // What the key filter sees of a key press: the typed character, or 0 for a
-// key that types nothing (arrows, Delete) or a shortcut such as the paste
-// keys, which pass untouched.
+// key that types nothing and passes untouched: arrows, Delete, Tab and
+// Shift+Tab (which move the focus between the boxes), and shortcuts such as
+// the paste keys.  Delete and Tab carry a control character as their text,
+// so they are named here before the text is looked at.
 char TypedChar(const QKeyEvent* key) {
   if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return 0;
   switch (key->key()) {
@@ -29,6 +31,10 @@ char TypedChar(const QKeyEvent* key) {
       return 13;
     case Qt::Key_Backspace:
       return 8;
+    case Qt::Key_Delete:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return 0;
     default:
       break;
   }
