@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "app/ui/application.h"
@@ -151,6 +152,20 @@ TEST_F(NumberWindows, EditingKeysPassTheFilters) {
   pair.OwnEdit().setCursorPosition(0);
   Press(&pair.OwnEdit(), Qt::Key_Delete, QString(QChar(0x7F)));
   EXPECT_EQ(pair.OwnEdit().text(), QStringLiteral("2345"));
+}
+
+// The dialogs open in the middle of the screen, not over a main window that
+// stands in a corner.
+TEST_F(NumberWindows, DialogsOpenInTheMiddleOfTheScreen) {
+  QWidget main;
+  main.setGeometry(0, 0, 200, 150);
+  const QPoint middle = main.screen()->availableGeometry().center();
+  ui::NumberWindow number(numbers::NumberDialogKind::Mobile, &main);
+  ui::QQPairWindow pair(&main);
+  for (QDialog* d : {static_cast<QDialog*>(&number), static_cast<QDialog*>(&pair)}) {
+    const QPoint centre = d->frameGeometry().center();
+    EXPECT_LE((centre - middle).manhattanLength(), 2) << G(d->windowTitle());
+  }
 }
 
 }  // namespace

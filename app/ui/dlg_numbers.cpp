@@ -2,11 +2,13 @@
 
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "app/ui/application.h"
@@ -57,6 +59,16 @@ void NoMinMax(QDialog* d) {
   d->setSizeGripEnabled(true);
 }
 
+// The dialogs open in the middle of the screen, wherever the main window
+// stands.  A dialog that has been moved keeps that place when shown.
+void CentreOnScreen(QDialog* d, QWidget* parent) {
+  QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect r = d->frameGeometry();
+  r.moveCenter(screen->availableGeometry().center());
+  d->move(r.topLeft());
+}
+
 }  // namespace
 
 NumberWindow::NumberWindow(numbers::NumberDialogKind kind, QWidget* parent) : QDialog(parent), core_(kind) {
@@ -102,6 +114,7 @@ NumberWindow::NumberWindow(numbers::NumberDialogKind kind, QWidget* parent) : QD
   connect(run_, &QPushButton::clicked, this, [this] { RzBitBtn1Click(); });
   connect(close, &QPushButton::clicked, this, &QDialog::close);
   resize(460, kind == numbers::NumberDialogKind::Mobile ? 400 : 340);
+  CentreOnScreen(this, parent);
   edtmun_->setFocus();
 }
 
@@ -169,6 +182,7 @@ QQPairWindow::QQPairWindow(QWidget* parent) : QDialog(parent) {
   connect(run_, &QPushButton::clicked, this, [this] { RzBitBtn1Click(); });
   connect(close, &QPushButton::clicked, this, &QDialog::close);
   resize(420, 320);
+  CentreOnScreen(this, parent);
   qq1_->setFocus();
 }
 
