@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -165,6 +166,25 @@ TEST_F(NumberWindows, DialogsOpenInTheMiddleOfTheScreen) {
   for (QDialog* d : {static_cast<QDialog*>(&number), static_cast<QDialog*>(&pair)}) {
     const QPoint centre = d->frameGeometry().center();
     EXPECT_LE((centre - middle).manhattanLength(), 2) << G(d->windowTitle());
+  }
+}
+
+// What an input method commits passes the filter like typed keys: only the
+// digits arrive.
+TEST_F(NumberWindows, InputMethodTextIsFiltered) {
+  auto commit = [](QWidget* w, const QString& text) {
+    QInputMethodEvent im;
+    im.setCommitString(text);
+    QApplication::sendEvent(w, &im);
+  };
+  ui::NumberWindow number(numbers::NumberDialogKind::Other);
+  ui::QQPairWindow pair;
+  for (QLineEdit* box : {&number.Edit(), &pair.OwnEdit(), &pair.OtherEdit()}) {
+    commit(box, Q("1二a3"));
+    commit(box, QStringLiteral("45"));
+    commit(box, Q("中文"));
+    EXPECT_EQ(box->text(), QStringLiteral("1345"));
+    EXPECT_FALSE(box->testAttribute(Qt::WA_InputMethodEnabled));
   }
 }
 

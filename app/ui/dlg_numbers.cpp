@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +48,32 @@ char TypedChar(const QKeyEvent* key) {
   return c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '\x7F';
 }
 
+// Text that an input method commits into a number box goes through the
+// same filter as typed keys: only its digits arrive.  True when the event
+// has been replaced by its digits (or dropped) and must not go further.
+bool FilterInputMethod(QObject* box, QEvent* event) {
+  if (event->type() != QEvent::InputMethod) return false;
+  const auto* im = static_cast<const QInputMethodEvent*>(event);
+  QString digits;
+  for (QChar ch : im->commitString())
+    if (ch >= u'0' && ch <= u'9') digits += ch;
+  if (im->preeditString().isEmpty() && digits == im->commitString()) return false;
+  if (!digits.isEmpty()) {
+    QInputMethodEvent filtered;
+    filtered.setCommitString(digits);
+    QCoreApplication::sendEvent(box, &filtered);
+  }
+  return true;
+}
+
+// A number box: at most `maxLength` characters, no input method (what one
+// would commit is filtered anyway), key presses through `filter`.
+void SetUpNumberBox(QLineEdit* box, int maxLength, QObject* filter) {
+  box->setMaxLength(maxLength);
+  box->setAttribute(Qt::WA_InputMethodEnabled, false);
+  box->installEventFilter(filter);
+}
+
 QPushButton* PlainButton(const char* caption, QWidget* parent) {
   auto* b = new QPushButton(Q(caption), parent);
   b->setAutoDefault(false);  // Enter belongs to the key filter
@@ -80,8 +107,7 @@ NumberWindow::NumberWindow(numbers::NumberDialogKind kind, QWidget* parent) : QD
   auto* inputRow = new QHBoxLayout;
   inputRow->addWidget(new QLabel(Q(t.inputLabel), this));
   edtmun_ = new QLineEdit(this);
-  edtmun_->setMaxLength(t.maxLength);
-  edtmun_->installEventFilter(this);
+  SetUpNumberBox(edtmun_, t.maxLength, this);
   inputRow->addWidget(edtmun_, 1);
   run_ = PlainButton(numbers::kRunCaption, this);
   auto* close = PlainButton(numbers::kCloseCaption, this);
@@ -132,6 +158,7 @@ void NumberWindow::RzBitBtn1Click() {
 }
 
 bool NumberWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == edtmun_ && FilterInputMethod(watched, event)) return true;
   if (watched == edtmun_ && event->type() == QEvent::KeyPress) {
     const char c = TypedChar(static_cast<QKeyEvent*>(event));
     if (c == 0) return false;
@@ -155,10 +182,7 @@ QQPairWindow::QQPairWindow(QWidget* parent) : QDialog(parent) {
   auto* form = new QFormLayout;
   qq1_ = new QLineEdit(this);
   qq2_ = new QLineEdit(this);
-  for (QLineEdit* e : {qq1_, qq2_}) {
-    e->setMaxLength(numbers::kQQPairMaxLength);
-    e->installEventFilter(this);
-  }
+  for (QLineEdit* e : {qq1_, qq2_}) SetUpNumberBox(e, numbers::kQQPairMaxLength, this);
   form->addRow(Q(numbers::kQQPairOwnLabel), qq1_);
   form->addRow(Q(numbers::kQQPairOtherLabel), qq2_);
   root->addLayout(form);
@@ -197,6 +221,7 @@ void QQPairWindow::RzBitBtn1Click() {
 }
 
 bool QQPairWindow::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == qq1_ || watched == qq2_) && FilterInputMethod(watched, event)) return true;
   if ((watched == qq1_ || watched == qq2_) && event->type() == QEvent::KeyPress) {
     const char c = TypedChar(static_cast<QKeyEvent*>(event));
     if (c == 0) return false;
