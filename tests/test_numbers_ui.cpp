@@ -15,21 +15,14 @@
 #include "app/ui/dlg_numbers.h"
 #include "platform/gbk_qt.h"
 #include "tests/textdb_fixture.h"
+#include "tests/window_test.h"
 #include "textdb/notice.h"
 
 namespace {
 
-QString Q(const std::string& gbkText) { return gbk::ToQString(gbkText); }
-std::string G(const QString& s) { return gbk::FromQString(s); }
-
-void Type(QWidget* w, const QString& text) {
-  for (QChar ch : text) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(ch));
-    QApplication::sendEvent(w, &release);
-  }
-}
+using window_test::G;
+using window_test::Q;
+using window_test::Type;
 
 // A key press as the window system delivers it: Delete and Tab carry their
 // control characters as text.
@@ -42,13 +35,7 @@ void Press(QWidget* w, Qt::Key key, const QString& text, Qt::KeyboardModifiers m
 
 class NumberWindows : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "test_numbers_ui";
-    static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new ui::Application(argc, argv);
-  }
+  static void SetUpTestSuite() { window_test::StartApplication(); }
   NumberWindows() {
     ui::SetErrorBoxHook([this](const std::string& text) { errors_.push_back(text); });
   }
