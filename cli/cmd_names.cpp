@@ -36,17 +36,6 @@ void CheckNamePart(const std::string& part, const char* what) {
   if (part.size() > 4) throw cli::UsageError{std::string(what) + " holds at most two characters (four bytes)"};
 }
 
-// A silent stop ends the command without a message; what was written is
-// printed.
-template <class Body>
-int Guarded(Body&& body) {
-  try {
-    return body();
-  } catch (const textdb::SilentAbort&) {
-    return 1;
-  }
-}
-
 // ---- name ----------------------------------------------------------------
 
 constexpr const char* kNameUsage =
@@ -66,13 +55,11 @@ int RunName(const cli::Args& args) {
   platform::SetClock([today] { return today; });
   app::BirthRecord record;
   app::MemoryPane pane;
-  return Guarded([&] {
-    struct Flush {
-      app::MemoryPane& pane;
-      ~Flush() { Print(pane.lines); }
-    } flush{pane};
-    return names::RunNameCommand(panel, record, pane) ? 0 : 1;
-  });
+  struct Flush {
+    app::MemoryPane& pane;
+    ~Flush() { Print(pane.lines); }
+  } flush{pane};
+  return names::RunNameCommand(panel, record, pane) ? 0 : 1;
 }
 
 // ---- sancai --------------------------------------------------------------
@@ -92,11 +79,9 @@ int RunSancai(const cli::Args& args) {
   if (record.Surname.empty() || record.GivenName.empty()) throw cli::UsageError{"the names must not be empty"};
   app::MemoryPane pane;
   textdb::Query query(textdb::MainDbConnection());
-  return Guarded([&] {
-    names::WriteThreeTalentReading(record, query, pane);
-    Print(pane.lines);
-    return 0;
-  });
+  names::WriteThreeTalentReading(record, query, pane);
+  Print(pane.lines);
+  return 0;
 }
 
 // ---- strokes -------------------------------------------------------------
@@ -109,15 +94,13 @@ constexpr const char* kStrokesUsage =
 int RunStrokes(const cli::Args& args) {
   NoOptions(args);
   const std::string& text = OneWord(args, "the text");
-  return Guarded([&] {
-    for (std::size_t i = 0; i < text.size();) {
-      const std::size_t len = gbk::CharLength(text, i);
-      const std::string c = text.substr(i, len);
-      cli::Out(c + "\t" + std::to_string(names::StrokeCount(c)));
-      i += len;
-    }
-    return 0;
-  });
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t len = gbk::CharLength(text, i);
+    const std::string c = text.substr(i, len);
+    cli::Out(c + "\t" + std::to_string(names::StrokeCount(c)));
+    i += len;
+  }
+  return 0;
 }
 
 // ---- namechange ----------------------------------------------------------
@@ -134,19 +117,17 @@ int RunNameChange(const cli::Args& args) {
   CheckNamePart(surname, "the surname");
   const std::string lengthText = args.Option("length", "2");
   if (lengthText != "1" && lengthText != "2") throw cli::UsageError{"--length must be 1 or 2"};
-  return Guarded([&] {
-    names::NameChangeForm form(surname);
-    form.ChooseLength(lengthText == "1" ? 1 : 2);
-    for (int i = 0; i < static_cast<int>(form.PatternItems().size()); ++i) {
-      form.Select(i);
-      form.TakeCharacters();
-      cli::Out(form.PatternItems()[static_cast<std::size_t>(i)]);
-      cli::Out("  " + form.FirstCharacters());
-      if (form.Length() == 2) cli::Out("  " + form.SecondCharacters());
-    }
-    if (form.PatternItems().empty()) cli::Err("no stroke pattern fits this surname");
-    return 0;
-  });
+  names::NameChangeForm form(surname);
+  form.ChooseLength(lengthText == "1" ? 1 : 2);
+  for (int i = 0; i < static_cast<int>(form.PatternItems().size()); ++i) {
+    form.Select(i);
+    form.TakeCharacters();
+    cli::Out(form.PatternItems()[static_cast<std::size_t>(i)]);
+    cli::Out("  " + form.FirstCharacters());
+    if (form.Length() == 2) cli::Out("  " + form.SecondCharacters());
+  }
+  if (form.PatternItems().empty()) cli::Err("no stroke pattern fits this surname");
+  return 0;
 }
 
 // ---- surname -------------------------------------------------------------
