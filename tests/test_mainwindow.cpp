@@ -6,15 +6,19 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPageLayout>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -395,6 +399,56 @@ TEST_F(MainWindowTest, PrintLinkFollowsThePaneFont) {
   EXPECT_EQ(window->PrintLink().fontName, "宋体");
   Child<QComboBox>("CBFont")->setCurrentIndex(5);
   EXPECT_EQ(window->PrintLink().fontPoints, 9);
+}
+
+TEST_F(MainWindowTest, PageSetupKeepsWhatTheUserSet) {
+  auto pageSetup = [&] { FindAction(window->menuBar(), {"系统(&X)", "打印设置..."})->trigger(); };
+  auto paper = [](const QPrinter& p) { return p.pageLayout().pageSize().size(QPageSize::Millimeter); };
+  auto margins = [](const QPrinter& p) { return p.pageLayout().margins(QPageLayout::Millimeter); };
+
+  // The dialog starts from the link: letter paper upright, 12.7 mm margins.
+  window->SetPageSetupDialog([&](QPrinter& p) {
+    EXPECT_NEAR(paper(p).width(), 215.9, 0.05);
+    EXPECT_NEAR(paper(p).height(), 279.4, 0.05);
+    EXPECT_EQ(p.pageLayout().orientation(), QPageLayout::Portrait);
+    EXPECT_NEAR(margins(p).left(), 12.7, 0.05);
+    p.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF(20, 15, 25, 10),
+                                QPageLayout::Millimeter));
+    return true;
+  });
+  pageSetup();
+  const app::PrintLink& link = window->PrintLink();
+  EXPECT_NEAR(link.paperWidthMm, 210, 0.05);
+  EXPECT_NEAR(link.paperHeightMm, 297, 0.05);
+  EXPECT_TRUE(link.landscape);
+  EXPECT_NEAR(link.marginLeftMm, 20, 0.05);
+  EXPECT_NEAR(link.marginTopMm, 15, 0.05);
+  EXPECT_NEAR(link.marginRightMm, 25, 0.05);
+  EXPECT_NEAR(link.marginBottomMm, 10, 0.05);
+
+  // Shown again it starts from what was set; cancelling keeps it.
+  window->SetPageSetupDialog([&](QPrinter& p) {
+    EXPECT_EQ(p.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_NEAR(paper(p).width(), 210, 0.05);
+    EXPECT_NEAR(margins(p).right(), 25, 0.05);
+    p.setPageOrientation(QPageLayout::Portrait);
+    return false;
+  });
+  pageSetup();
+  EXPECT_TRUE(link.landscape);
+
+  // An error is ignored and changes nothing.
+  window->SetPageSetupDialog([](QPrinter&) -> bool { throw std::runtime_error("no printer"); });
+  pageSetup();
+  EXPECT_TRUE(errors.empty());
+  EXPECT_NEAR(link.paperWidthMm, 210, 0.05);
+}
+
+TEST_F(MainWindowTest, ToolkitDialogsSpeakChinese) {
+  const QString file = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_zh_CN.qm");
+  if (!QFileInfo::exists(file)) GTEST_SKIP() << "the toolkit's Chinese translation is not installed";
+  QMessageBox box(QMessageBox::Information, Q("提示"), Q("文字"), QMessageBox::Ok);
+  EXPECT_EQ(G(box.button(QMessageBox::Ok)->text()), "确定");
 }
 
 TEST_F(MainWindowTest, FirstShowFixesTheDateFormatAndFocusesTheSurname) {

@@ -26,6 +26,7 @@ struct PrintLink {
   double paperHeightMm = 279.4;
   double marginLeftMm = 12.7, marginTopMm = 12.7, marginRightMm = 12.7, marginBottomMm = 12.7;
   double headerMm = 6.35, footerMm = 6.35;
+  bool landscape = false;  // the paper turned on its side
   std::string fontName = "宋体";
   int fontPoints = 9;
 };

@@ -1,6 +1,8 @@
 #include "app/ui/application.h"
 
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include <exception>
 
@@ -38,6 +40,21 @@ QWidget* ActiveParent() {
   return w;
 }
 
+// The toolkit's own windows (the file-open and page setup dialogs, the
+// buttons of message boxes) speak Chinese like the rest of the program.  The
+// translation is looked for where the toolkit keeps it, then in the folder
+// "translations" beside the executable; without it they keep their English.
+void InstallToolkitTranslation(QApplication* application) {
+  auto* translator = new QTranslator(application);
+  const QString name = QStringLiteral("qtbase_zh_CN");
+  if (translator->load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+      translator->load(name, QCoreApplication::applicationDirPath() + QStringLiteral("/translations"))) {
+    QCoreApplication::installTranslator(translator);
+  } else {
+    delete translator;
+  }
+}
+
 }  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
@@ -45,6 +62,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(title);
   setApplicationDisplayName(title);
   setStyle(QStringLiteral("Fusion"));
+  InstallToolkitTranslation(this);
   InstallSongFont();
   setFont(SongFont(9));
 }

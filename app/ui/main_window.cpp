@@ -506,23 +506,35 @@ void MainWindow::OpenRecord() {
 void MainWindow::PrintSetup() {
   try {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageSize(QPageSize(QSizeF(printLink_.paperWidthMm, printLink_.paperHeightMm),
-                                  QPageSize::Millimeter));
-    printer.setPageMargins(QMarginsF(printLink_.marginLeftMm, printLink_.marginTopMm, printLink_.marginRightMm,
-                                     printLink_.marginBottomMm),
-                           QPageLayout::Millimeter);
-    QPageSetupDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    // What the user set stays for the rest of the run.
+    printer.setPageLayout(QPageLayout(
+        QPageSize(QSizeF(printLink_.paperWidthMm, printLink_.paperHeightMm), QPageSize::Millimeter),
+        printLink_.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+        QMarginsF(printLink_.marginLeftMm, printLink_.marginTopMm, printLink_.marginRightMm,
+                  printLink_.marginBottomMm),
+        QPageLayout::Millimeter));
+    bool accepted = false;
+    if (askPageSetup_) {
+      accepted = askPageSetup_(printer);
+    } else {
+      QPageSetupDialog dialog(&printer, this);
+      accepted = dialog.exec() == QDialog::Accepted;
+    }
+    if (!accepted) return;
+    // What the user set stays for the rest of the run: paper, orientation
+    // and margins.
     const QPageLayout layout = printer.pageLayout();
     const QSizeF paper = layout.pageSize().size(QPageSize::Millimeter);
-    printLink_.paperWidthMm = paper.width();
-    printLink_.paperHeightMm = paper.height();
+    if (paper.width() <= 0 || paper.height() <= 0) return;
+    app::PrintLink link = printLink_;
+    link.paperWidthMm = paper.width();
+    link.paperHeightMm = paper.height();
+    link.landscape = layout.orientation() == QPageLayout::Landscape;
     const QMarginsF m = layout.margins(QPageLayout::Millimeter);
-    printLink_.marginLeftMm = m.left();
-    printLink_.marginTopMm = m.top();
-    printLink_.marginRightMm = m.right();
-    printLink_.marginBottomMm = m.bottom();
+    link.marginLeftMm = m.left();
+    link.marginTopMm = m.top();
+    link.marginRightMm = m.right();
+    link.marginBottomMm = m.bottom();
+    printLink_ = link;
   } catch (...) {
     // Ignored.
   }

@@ -20,6 +20,7 @@ class QComboBox;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
+class QPrinter;
 class QTabWidget;
 
 namespace ui {
@@ -60,6 +61,9 @@ class MainWindow : public QMainWindow {
   // Replaces the file-open dialog of "打开记录..." (tests): returns the chosen
   // file name, empty when cancelled.
   void SetOpenFileDialog(std::function<QString()> ask) { askOpenFile_ = std::move(ask); }
+  // Replaces the page setup dialog of "打印设置..." (tests): gets the printer
+  // set up from the print link, returns true when the user accepts.
+  void SetPageSetupDialog(std::function<bool(QPrinter&)> ask) { askPageSetup_ = std::move(ask); }
 
   // The selected item of a list: its index when the text is one of its
   // items, -1 when the typed text matches none.
@@ -94,6 +98,7 @@ class MainWindow : public QMainWindow {
   app::CommandDispatcher dispatcher_;
   app::PrintLink printLink_;
   std::function<QString()> askOpenFile_;
+  std::function<bool(QPrinter&)> askPageSetup_;
   bool shown_ = false;
 };
 
