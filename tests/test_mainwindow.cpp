@@ -444,6 +444,15 @@ TEST_F(MainWindowTest, PageSetupKeepsWhatTheUserSet) {
   EXPECT_NEAR(link.paperWidthMm, 210, 0.05);
 }
 
+TEST_F(MainWindowTest, OtherWindowsKeepTheirOwnCaptions) {
+  // The application's title is its name, and no display name is set apart:
+  // the windowing system would append one to every caption ("提示 - ...").
+  EXPECT_EQ(G(QCoreApplication::applicationName()), app::kApplicationTitle);
+  QCoreApplication::setApplicationName(QStringLiteral("probe"));
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("probe"));
+  QCoreApplication::setApplicationName(Q(app::kApplicationTitle));
+}
+
 TEST_F(MainWindowTest, ToolkitDialogsSpeakChinese) {
   const QString file = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_zh_CN.qm");
   if (!QFileInfo::exists(file)) GTEST_SKIP() << "the toolkit's Chinese translation is not installed";

@@ -59,8 +59,10 @@ void InstallToolkitTranslation(QApplication* application) {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   const QString title = gbk::ToQString(app::kApplicationTitle);
+  // The title is the application's name only: a display name would be
+  // appended by the windowing system to the caption of every other window
+  // ("提示 - ..."), whose captions are their own.
   setApplicationName(title);
-  setApplicationDisplayName(title);
   setStyle(QStringLiteral("Fusion"));
   InstallToolkitTranslation(this);
   InstallSongFont();
