@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/birth_panel.h"
 #include "app/core/birth_input.h"
 #include "app/core/report_pane.h"
 #include "bazi/birthday.h"
@@ -82,15 +83,7 @@ class Report : public ::testing::Test {
 
   static app::BirthInputPanel Panel(const char* y, const char* m, const char* d,
                                     const char* hour = "子 0", const char* blood = "A型") {
-    app::BirthInputPanel p;
-    p.nameA = "张";
-    p.nameB = "三";
-    p.xuxing = blood;
-    p.sYear = y;
-    p.sMonth = m;
-    p.sDay = d;
-    p.sHour = hour;
-    return p;
+    return birth_test::BirthPanel(y, m, d, hour, blood);
   }
   static bazi::ReportInputs Inputs(const char* sex = "男", const char* minute = "5",
                                    int todayYear = 2024) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/birth_panel.h"
 #include "app/core/birth_input.h"
 #include "platform/errors.h"
 #include "textdb/notice.h"
@@ -7,15 +8,7 @@
 namespace {
 
 app::BirthInputPanel Panel(const char* y, const char* m, const char* d, const char* hour = "子 0") {
-  app::BirthInputPanel p;
-  p.nameA = "张";
-  p.nameB = "三";
-  p.xuxing = "A型";
-  p.sYear = y;
-  p.sMonth = m;
-  p.sDay = d;
-  p.sHour = hour;
-  return p;
+  return birth_test::BirthPanel(y, m, d, hour);
 }
 
 class BirthInput : public ::testing::Test {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/birth_panel.h"
 #include "app/core/birth_input.h"
 #include "app/core/report_pane.h"
 #include "names/name_report.h"
@@ -266,13 +267,9 @@ TEST_F(Names, NameReportStopsOnAFailingDatabase) {
     EXPECT_EQ(pane.lines, ExpectedOpening());
   }
   DbFolder empty;  // no database at all
-  app::BirthInputPanel panel;
+  app::BirthInputPanel panel = birth_test::BirthPanel("1990", "1", "1");
   panel.nameA = "李";
   panel.nameB = "田亮";
-  panel.sYear = "1990";
-  panel.sMonth = "1";
-  panel.sDay = "1";
-  panel.sHour = "子 0";
   app::BirthRecord record;
   app::MemoryPane pane;
   EXPECT_THROW(names::RunNameCommand(panel, record, pane), textdb::SilentAbort);
@@ -285,12 +282,9 @@ TEST_F(Names, NameReportStopsOnAFailingDatabase) {
 
 TEST_F(Names, NameCommandChecksShowsAndRewinds) {
   FixToday();
-  app::BirthInputPanel panel;
+  app::BirthInputPanel panel = birth_test::BirthPanel("1990", "1", "1");
   panel.nameA = "李";
-  panel.sYear = "1990";
-  panel.sMonth = "1";
-  panel.sDay = "1";
-  panel.sHour = "子 0";
+  panel.nameB = "";
   app::BirthRecord record;
   app::MemoryPane pane;
   textdb::RecordingNotifier notices;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/birth_panel.h"
 #include "app/core/birth_input.h"
 #include "constellation/sign.h"
 #include "constellation/star_report.h"
@@ -101,14 +102,7 @@ TEST(StarTopics, YearOutlookFollowsTheYearAndTheSign) {
 
 class StarReport : public ::testing::Test {
  protected:
-  StarReport() {
-    panel_.nameA = "张";
-    panel_.nameB = "三";
-    panel_.sYear = "1990";
-    panel_.sMonth = "4";
-    panel_.sDay = "25";
-    panel_.sHour = "巳 10";
-  }
+  StarReport() : panel_(birth_test::BirthPanel("1990", "4", "25", "巳 10")) {}
   textdb::RecordingNotifier notices_;
   textdb::ScopedNotifier scope_{&notices_};
   FixedClock clock_{2024, 6, 1};
