@@ -115,7 +115,9 @@ def main():
         if i + 1 not in READINGS:
             continue
         paragraphs = ["卦辞：" + clean(judgment), "象曰：" + clean(image)]
-        for label, text in zip(("总断", "事业", "财运", "婚恋", "健康"), READINGS[i + 1]):
+        reading = READINGS[i + 1]
+        assert len(reading) == 5 and 200 <= sum(map(len, reading)) <= 500, (number, sum(map(len, reading)))
+        for label, text in zip(("总断", "事业", "财运", "婚恋", "健康"), reading):
             paragraphs.append("【" + label + "】" + text)
         title = "第" + chinese_number(i + 1) + "卦 " + full
         value = "\n".join(paragraphs)
