@@ -1,8 +1,9 @@
-// The shipped character tables of the name readings: stroke counts in table
-// bihua, read with the statements the name readings run, and the pinyin
-// table of net names.
+// The shipped tables of the name readings: stroke counts in table bihua,
+// read with the statements the name readings run, the pinyin table of net
+// names, and the surname origins of table xing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <set>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "names/pinyin_table.h"
+#include "names/surname_origin.h"
 #include "platform/gbk.h"
 #include "textdb/connection.h"
 #include "textdb/query.h"
@@ -191,6 +193,73 @@ TEST(PinyinTable, SpecialRows) {
   for (auto [lead, trail] : {std::pair{0xA2, 0xAB}, {0xA2, 0xE3}, {0xA2, 0xFD}, {0xA2, 0x80},
                              {0xA6, 0xB9}, {0xA6, 0xD9}, {0xA3, 0xC1}, {0xB0, 0xA1}})
     EXPECT_EQ(names::SpecialRowText(lead, trail), nullptr) << std::hex << lead << " " << trail;
+}
+
+// The surname-origin table: every surname of the classic Hundred Family
+// Surnames and the common surnames of today outside it, each with one row
+// whose origin text is two paragraphs, the second naming notable bearers.
+// Read through the dialog's own list and look-up.
+
+// The classic list in its order, single and compound surnames; 郁 and 后
+// each stand twice (two traditional characters that simplify alike).
+const char* const kClassicSurnames =
+      "赵 钱 孙 李 周 吴 郑 王 冯 陈 褚 卫 蒋 沈 韩 杨 朱 秦 尤 许 何 吕 施 张 孔 曹 严 华 金 魏 "
+      "陶 姜 戚 谢 邹 喻 柏 水 窦 章 云 苏 潘 葛 奚 范 彭 郎 鲁 韦 昌 马 苗 凤 花 方 俞 任 袁 柳 "
+      "酆 鲍 史 唐 费 廉 岑 薛 雷 贺 倪 汤 滕 殷 罗 毕 郝 邬 安 常 乐 于 时 傅 皮 卞 齐 康 伍 余 "
+      "元 卜 顾 孟 平 黄 和 穆 萧 尹 姚 邵 湛 汪 祁 毛 禹 狄 米 贝 明 臧 计 伏 成 戴 谈 宋 茅 庞 "
+      "熊 纪 舒 屈 项 祝 董 梁 杜 阮 蓝 闵 席 季 麻 强 贾 路 娄 危 江 童 颜 郭 梅 盛 林 刁 钟 徐 "
+      "邱 骆 高 夏 蔡 田 樊 胡 凌 霍 虞 万 支 柯 昝 管 卢 莫 经 房 裘 缪 干 解 应 宗 丁 宣 贲 邓 "
+      "郁 单 杭 洪 包 诸 左 石 崔 吉 钮 龚 程 嵇 邢 滑 裴 陆 荣 翁 荀 羊 於 惠 甄 麴 家 封 芮 羿 "
+      "储 靳 汲 邴 糜 松 井 段 富 巫 乌 焦 巴 弓 牧 隗 山 谷 车 侯 宓 蓬 全 郗 班 仰 秋 仲 伊 宫 "
+      "宁 仇 栾 暴 甘 钭 厉 戎 祖 武 符 刘 景 詹 束 龙 叶 幸 司 韶 郜 黎 蓟 薄 印 宿 白 怀 蒲 邰 "
+      "从 鄂 索 咸 籍 赖 卓 蔺 屠 蒙 池 乔 阴 郁 胥 能 苍 双 闻 莘 党 翟 谭 贡 劳 逄 姬 申 扶 堵 "
+      "冉 宰 郦 雍 郤 璩 桑 桂 濮 牛 寿 通 边 扈 燕 冀 郏 浦 尚 农 温 别 庄 晏 柴 瞿 阎 充 慕 连 "
+      "茹 习 宦 艾 鱼 容 向 古 易 慎 戈 廖 庾 终 暨 居 衡 步 都 耿 满 弘 匡 国 文 寇 广 禄 阙 东 "
+      "欧 殳 沃 利 蔚 越 夔 隆 师 巩 厍 聂 晁 勾 敖 融 冷 訾 辛 阚 那 简 饶 空 曾 毋 沙 乜 养 鞠 "
+      "须 丰 巢 关 蒯 相 查 后 荆 红 游 竺 权 逯 盖 益 桓 公 万俟 司马 上官 欧阳 夏侯 诸葛 闻人 东方 "
+      "赫连 皇甫 尉迟 公羊 澹台 公冶 宗政 濮阳 淳于 单于 太叔 申屠 公孙 仲孙 轩辕 令狐 钟离 宇文 长孙 慕容 "
+      "鲜于 闾丘 司徒 司空 亓官 司寇 仉督 子车 颛孙 端木 巫马 公西 漆雕 乐正 壤驷 公良 拓跋 夹谷 宰父 谷梁 "
+      "晋 楚 闫 法 汝 鄢 涂 钦 段干 百里 东郭 南门 呼延 归 海 羊舌 微生 岳 帅 缑 亢 况 后 有 琴 梁丘 "
+      "左丘 东门 西门 商 牟 佘 佴 伯赏 南宫 墨 哈 谯 笪 年 爱 阳 佟 第五 言 福 ";
+
+// Among the most common surnames today, outside the classic list.
+const char* const kCommonSurnamesOutsideClassic = "付 肖 闫 代 覃 兰 芦 苟 隋 丛 苑 粟 谌 初 练 盘 卿 仝";
+
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> out;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    if (end > at) out.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return out;
+}
+
+TEST(SurnameTable, ListsEverySurnameOnce) {
+  names::SurnameOriginForm form;
+  form.Open();
+  const std::set<std::string> listed(form.Surnames().begin(), form.Surnames().end());
+  EXPECT_EQ(listed.size(), form.Surnames().size()) << "a surname listed twice";
+  const auto classic = Words(kClassicSurnames);
+  EXPECT_EQ(classic.size(), 502u);
+  for (const std::string& s : classic) EXPECT_TRUE(listed.count(s)) << Show(s);
+  for (const std::string& s : Words(kCommonSurnamesOutsideClassic)) EXPECT_TRUE(listed.count(s)) << Show(s);
+}
+
+TEST(SurnameTable, EveryOriginIsTwoParagraphsWithNotableBearers) {
+  names::SurnameOriginForm form;
+  form.Open();
+  ASSERT_FALSE(form.Surnames().empty());
+  const std::string label = "历代名人：";
+  for (const std::string& s : form.Surnames()) {
+    form.Search(s);
+    const auto& text = form.Text();
+    ASSERT_EQ(text.size(), 2u) << Show(s);
+    EXPECT_TRUE(gbk::Contains(text[0], s)) << Show(s) << ": the origin does not name its surname";
+    EXPECT_EQ(text[1].compare(0, label.size(), label), 0) << Show(s);
+    const std::size_t n = gbk::CharCount(text[0]) + gbk::CharCount(text[1]);
+    EXPECT_TRUE(n >= 80 && n <= 300) << Show(s) << ": " << n << " characters";
+  }
 }
 
 }  // namespace
