@@ -2,6 +2,7 @@
 // total they can make finds its reading, and a few births worked by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -14,10 +15,10 @@
 
 namespace {
 
-// Rows of a table source under data/dream, fields split at TABs (the
-// bone-weight sources use no escapes); comments and the header skipped.
-std::vector<std::vector<std::string>> Rows(const std::string& table) {
-  std::ifstream in(std::string(ZORVATH_DATA_DIR) + "/dream/" + table + ".tsv");
+// Rows of a table source under data/<db>, fields split at TABs (escapes are
+// left as written); comments and the header skipped.
+std::vector<std::vector<std::string>> Rows(const std::string& table, const std::string& db = "dream") {
+  std::ifstream in(std::string(ZORVATH_DATA_DIR) + "/" + db + "/" + table + ".tsv");
   EXPECT_TRUE(in) << table;
   std::vector<std::vector<std::string>> rows;
   std::string line;
@@ -90,7 +91,7 @@ TEST(BoneWeightData, EveryTotalHasAReading) {
           used.insert(key);
         }
   // No reading is unreachable, and each is a verse of four seven-character
-  // lines with an explanation.
+  // lines (the song's own punctuation between them) with an explanation.
   for (const auto& [key, r] : readings) {
     SCOPED_TRACE(key);
     EXPECT_TRUE(used.count(key));
@@ -99,7 +100,7 @@ TEST(BoneWeightData, EveryTotalHasAReading) {
     size_t start = 0;
     for (size_t i = 0; i < verse.size(); i += gbk::CharLength(verse, i)) {
       const std::string ch = verse.substr(i, gbk::CharLength(verse, i));
-      if (ch == "，" || ch == "。") {
+      if (ch == "，" || ch == "；" || ch == "？" || ch == "。") {
         lineLengths.push_back(gbk::CharCount(verse.substr(start, i - start)));
         start = i + ch.size();
       }
@@ -112,26 +113,63 @@ TEST(BoneWeightData, EveryTotalHasAReading) {
   }
 }
 
-// Hand-worked births against the built database:
+// The note on the method names the lightest and the heaviest weight the four
+// tables can give.
+TEST(BoneWeightData, MethodNoteStatesTheRange) {
+  double least = 0, most = 0;
+  for (const char* table : {"chenggu1", "chenggu2", "chenggu3", "chenggu4"}) {
+    double lo = 99, hi = 0;
+    for (const auto& [k, w] : Weights(table)) {
+      lo = std::min(lo, w);
+      hi = std::max(hi, w);
+    }
+    least += lo;
+    most += hi;
+  }
+  const std::string lightKey = bazi::BoneWeightKey(least), heavyKey = bazi::BoneWeightKey(most);
+  for (const std::string& key : {lightKey, heavyKey})
+    ASSERT_TRUE(key.size() == 2 && key[0] >= '1' && key[0] <= '9' && key[1] >= '0' && key[1] <= '9') << key;
+  // "21" -> 二两一钱, "50" -> 五两
+  const auto inWords = [](const std::string& key) {
+    static const char* const kDigits[] = {"", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+    std::string s = std::string(kDigits[key[0] - '0']) + "两";
+    if (key[1] != '0') s += std::string(kDigits[key[1] - '0']) + "钱";
+    return s;
+  };
+  std::string note;
+  for (const auto& r : Rows("Noter", "VelBirth"))
+    if (r[0] == "a4") note = gbk::FromUtf8(r[2]);
+  const std::string lightest = "最轻为" + inWords(lightKey);
+  const std::string heaviest = "最重为" + inWords(heavyKey);
+  EXPECT_NE(gbk::Find(note, lightest), std::string::npos) << gbk::ToUtf8(lightest);
+  EXPECT_NE(gbk::Find(note, heaviest), std::string::npos) << gbk::ToUtf8(heaviest);
+}
+
+// Hand-worked births against the built database, each with the verse the
+// song gives its weight:
 //   1984 甲子 1.2 + month 3 1.8 + day 5 1.6 + 子 hour 1.6 = 6.2
 //   2004 甲申 0.5 + month 5 0.5 + day 1 0.5 + 戌 hour 0.6 = 2.1 (lightest)
 //   1978 戊午 1.9 + month 3 1.8 + day 18 1.8 + 子 hour 1.6 = 7.1 (heaviest)
 //   1984 甲子 1.2 + month 1 0.6 + day 5 1.6 + 巳 hour 1.6 = 5
 TEST(BoneWeightData, HandWorkedBirths) {
   struct Case {
-    const char *year, *month, *day, *hour, *weight, *key;
+    const char *year, *month, *day, *hour, *weight, *key, *verse;
   };
   std::map<std::string, std::vector<std::string>> readings;
   for (const auto& r : Rows("chenggu")) readings[r[0]] = r;
-  for (const Case& c : {Case{"1984", "3", "5", "0", "你的骨重为：6两2钱", "62"},
-                        Case{"2004", "5", "1", "19", "你的骨重为：2两1钱", "21"},
-                        Case{"1978", "3", "18", "23", "你的骨重为：7两1钱", "71"},
-                        Case{"1984", "1", "5", "10", "你的骨重为：5两", "50"}}) {
+  for (const Case& c :
+       {Case{"1984", "3", "5", "0", "你的骨重为：6两2钱", "62",
+             "此命生来福不穷，读书必定显亲宗；紫衣玉带为卿相，富贵荣华孰与同。"},
+        Case{"2004", "5", "1", "19", "你的骨重为：2两1钱", "21",
+             "短命非业谓大空，平生灾难事重重；凶祸频临陷逆境，终世困苦事不成。"},
+        Case{"1978", "3", "18", "23", "你的骨重为：7两1钱", "71",
+             "此命生成大不同，公侯卿相在其中；一生自有逍遥福，富贵荣华极品隆。"},
+        Case{"1984", "1", "5", "10", "你的骨重为：5两", "50",
+             "为利为名终日劳，中年福禄也多遭；老来自有财星照，不比前番目下高。"}}) {
     SCOPED_TRACE(c.key);
     ASSERT_TRUE(readings.count(c.key));
     EXPECT_EQ(bazi::BoneWeightLine(c.year, c.month, c.day, c.hour, 0), c.weight);
-    EXPECT_EQ(bazi::BoneWeightLine(c.year, c.month, c.day, c.hour, 1),
-              "骨重诗评：" + gbk::FromUtf8(readings[c.key][1]));
+    EXPECT_EQ(bazi::BoneWeightLine(c.year, c.month, c.day, c.hour, 1), std::string("骨重诗评：") + c.verse);
     EXPECT_EQ(bazi::BoneWeightLine(c.year, c.month, c.day, c.hour, 2),
               "骨重解评：" + gbk::FromUtf8(readings[c.key][2]));
   }

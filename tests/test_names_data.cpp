@@ -131,6 +131,37 @@ TEST(StrokeTable, EveryCharacterOnceAndGoodRowFirst) {
   EXPECT_TRUE(gbk::Contains(q.Fields(0).AsString(), "蛆"));
 }
 
+// The name-change dialog shows the first row of a stroke count: never an
+// empty one (a count without good characters offers the rest), and never a
+// character unfit for a given name.
+TEST(StrokeTable, NameDialogOffersCharactersFitForNames) {
+  const auto firstRow = [](int num) {
+    textdb::Query q(textdb::MainDbConnection());
+    q.SetSql("select hanzi from bihua where num = '" + std::to_string(num) + "'");
+    q.Open();
+    return q.Eof() ? std::string("(no row)") : gbk::Trim(q.Fields(0).AsString());
+  };
+  std::set<int> counts;
+  for (const Row& r : AllRows()) {
+    EXPECT_FALSE(gbk::Trim(r.hanzi).empty()) << "an empty row for " << r.num;
+    counts.insert(r.num);
+  }
+  for (int num : counts) EXPECT_FALSE(firstRow(num).empty()) << num;
+
+  // Illness, death and misfortune; body and its functions; kinship; crude
+  // or negative words; grammatical words; measure words; odd everyday words.
+  for (const char* c : {"咎", "昏", "炕", "爸", "姥", "娩", "娠", "耗", "弱", "冤", "缺", "寂", "痉", "窘",
+                        "闷", "荒", "弃", "愁", "烦", "乱", "输", "撕", "奠", "碑", "魂", "手", "眼", "父",
+                        "姐", "孙", "又", "其", "是", "嘿", "斤", "件", "桶", "钞"}) {
+    const int n = Strokes(c);
+    ASSERT_GT(n, 0) << Show(c);
+    EXPECT_FALSE(gbk::Contains(firstRow(n), c)) << Show(c) << " offered for " << n;
+  }
+  // Names still find plenty: some of those the dialog keeps.
+  for (const char* c : {"明", "华", "婉", "涛", "静", "鑫", "骥", "艳", "鸾"})
+    EXPECT_TRUE(gbk::Contains(firstRow(Strokes(c)), c)) << Show(c);
+}
+
 // Reading of one double-byte character.
 std::string Pinyin(const std::string& g) {
   const char* s = names::PinyinOf(static_cast<unsigned char>(g[0]), static_cast<unsigned char>(g[1]));

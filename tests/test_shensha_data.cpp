@@ -115,6 +115,22 @@ TEST(ShenshaData, YuanchenFollowsTheLuckDirection) {
   EXPECT_EQ(bazi::YearBranchStars("丑", "午", true), "元辰 咸池");
 }
 
+// 六厄 stands on the branch after the frame's 驿马, and only there:
+// 申子辰 卯, 寅午戌 酉, 巳酉丑 子, 亥卯未 午.
+TEST(ShenshaData, LiueByYearFrame) {
+  const std::string branches = "子丑寅卯辰巳午未申酉戌亥";
+  const std::string liue = "卯子酉午卯子酉午卯子酉午";  // for the year branches 子 … 亥
+  for (size_t y = 0; y < branches.size(); y += 2) {
+    for (size_t b = 0; b < branches.size(); b += 2) {
+      const std::string stars =
+          " " + bazi::YearBranchStars(branches.substr(y, 2), branches.substr(b, 2), false) + " ";
+      EXPECT_EQ(stars.find(" 六厄 ") != std::string::npos, branches.substr(b, 2) == liue.substr(y, 2))
+          << gbk::ToUtf8(branches.substr(y, 2)) << " " << gbk::ToUtf8(branches.substr(b, 2)) << ":"
+          << gbk::ToUtf8(stars);
+    }
+  }
+}
+
 // A 丙午 day is 阴差 and 孤鸾 on every line; 六秀 stands only where the
 // pillar is itself a 六秀 day of the same branch (the hour 戊午 also being
 // 十灵 and 九丑).

@@ -110,7 +110,7 @@ YEAR_BRANCH_STARS = [
     ("天喜", by_branch(lambda i: b(9 - i))),
     ("孤辰", list(zip(SEASONS, "寅巳申亥"))),
     ("寡宿", list(zip(SEASONS, "戌丑辰未"))),
-    ("六厄", frame_star("卯酉亥巳")),
+    ("六厄", frame_star("卯酉子午")),  # the branch after the frame's 驿马
 ]
 
 # The seven frame stars also read from the day branch (rizhi.txt, seven
