@@ -8,19 +8,31 @@ name-change dialog:
 - namefx: a reading of every grid number from 1 to MAX_GRID, taken from the
   texts of the eighty-one numbers in 81.tsv.
 
-The grade follows the person grid, the centre of the name.  Each of its two
-neighbours (heaven above, earth below) stands to it in one of five relations,
-weighed from the person's side:
+The grades are not computed: tools/sancai_table.tsv holds the three-talent
+configuration table of the five-grid method as the naming books print it,
+each key with its verdict and the books' short remark, and beside them our
+own explanation.  The verdicts follow the books' reading of the person grid
+against its two neighbours: heaven over person rules success, person over
+earth the foundation; generating (either way) or sharing an element is
+good, controlling (either way) is bad, and the foundation weighs the more,
+since an earth that controls the person brings sudden changes.  Metal,
+fire and water standing twice side by side are too hard or too strong and
+lose a step, and three times (金金金, 火火火, 水水水) are rated 凶.
 
-    the neighbour generates the person   +2   (receives help)
-    the person generates the neighbour   +1   (gives, in order)
-    both of one element                  +1   (same breath)
-    the person controls the neighbour    -1   (spends its force)
-    the neighbour controls the person    -2   (is held down)
+The verdict is stored as the grade djc:
 
-The two weights are added:  4 or 3 -> grade 1,  2 -> 2,  1 -> 3,  0 -> 4,
--1 -> 5,  -2 or -3 -> 6,  -4 -> 7.  Every heaven element thus starts five
-keys of grade 1, so the name-change dialog finds patterns for any surname.
+    大吉 -> 1    吉 -> 2    中吉 -> 3    半吉 -> 4    凶 -> 6    大凶 -> 7
+
+中吉 is a good configuration with one flaw (success held down, foundation
+fed from below), 半吉 one where good and bad weigh alike; 5 stays unused,
+the table knowing no verdict between 半吉 and 凶.  Grades 1 to 7 give the
+three-talent scores 20, 18, 16, 15, 14, 13 and 12 of the name report, and
+the name-change dialog proposes stroke patterns from the keys of grade 1
+that start with the element of the heaven grid, so every element must
+start some 大吉 key: the generator stops if one does not.
+
+The reading of a key is "【verdict】天格属X，人格属Y，地格属Z：" followed by
+the remark, "。" and the explanation.
 
 Grid numbers above 81 are read as the number less 80 (as often as needed),
 the eighty-one numbers going round again from 2.
@@ -32,8 +44,72 @@ import sys
 
 ELEMENTS = "木火土金水"
 MAX_GRID = 200  # four characters of 48 strokes reach 192
+HERE = os.path.dirname(os.path.abspath(__file__))
+TABLE = os.path.join(HERE, "sancai_table.tsv")
+PARAGRAPHS = os.path.join(HERE, "sancai_paragraphs.tsv")
+
+GRADE = {"大吉": 1, "吉": 2, "中吉": 3, "半吉": 4, "凶": 6, "大凶": 7}
+READING_LENGTH = (125, 175)  # characters of a sancai reading
 
 
+def keys():
+    return [h + p + e for h in ELEMENTS for p in ELEMENTS for e in ELEMENTS]
+
+
+def read_rows(path, columns):
+    """Rows of a TAB-separated source after its comments and header, as
+    dicts keyed by the header's names, which must be `columns`."""
+    rows = []
+    header = None
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.rstrip("\n")
+            if not line or line.startswith("#"):
+                continue
+            fields = line.split("\t")
+            if header is None:
+                header = fields
+                if header != columns:
+                    sys.exit(f"{path}:{number}: header {header}, expected {columns}")
+                continue
+            if len(fields) != len(columns) or not all(fields):
+                sys.exit(f"{path}:{number}: {len(columns)} non-empty fields expected")
+            rows.append((number, dict(zip(columns, fields))))
+    return rows
+
+
+def read_table():
+    table = {}
+    for number, row in read_rows(TABLE, ["key", "verdict", "remark", "explanation"]):
+        where = f"{TABLE}:{number}"
+        key = row["key"]
+        if key not in keys():
+            sys.exit(f"{where}: {key!r} is no key of three element names")
+        if key in table:
+            sys.exit(f"{where}: {key} a second time")
+        if row["verdict"] not in GRADE:
+            sys.exit(f"{where}: verdict {row['verdict']!r} is none of {' '.join(GRADE)}")
+        table[key] = row
+    missing = [k for k in keys() if k not in table]
+    if missing:
+        sys.exit(f"{TABLE}: no row for {' '.join(missing)}")
+    for h in ELEMENTS:
+        if not any(k[0] == h and r["verdict"] == "大吉" for k, r in table.items()):
+            sys.exit(f"{TABLE}: no 大吉 key starts with {h}; the name-change dialog would find nothing")
+    return table
+
+
+def sancai_reading(key, row):
+    h, p, e = key
+    text = f"【{row['verdict']}】天格属{h}，人格属{p}，地格属{e}：{row['remark']}。{row['explanation']}"
+    if not READING_LENGTH[0] <= len(text) <= READING_LENGTH[1]:
+        sys.exit(f"{TABLE}: the reading of {key} has {len(text)} characters, "
+                 f"not {READING_LENGTH[0]} to {READING_LENGTH[1]}")
+    return text
+
+
+# Paragraphs not yet written in tools/sancai_paragraphs.tsv are put
+# together from the relations of the person grid to its neighbours.
 def generates(a, b):
     return ELEMENTS.index(b) == (ELEMENTS.index(a) + 1) % 5
 
@@ -42,9 +118,7 @@ def controls(a, b):
     return ELEMENTS.index(b) == (ELEMENTS.index(a) + 2) % 5
 
 
-# Relation of a neighbour n to the person p, seen from the person.
 HELPED, GIVES, SAME, CONTROLS, HELD = "helped", "gives", "same", "controls", "held"
-WEIGHT = {HELPED: 2, GIVES: 1, SAME: 1, CONTROLS: -1, HELD: -2}
 
 
 def relation(n, p):
@@ -57,78 +131,6 @@ def relation(n, p):
     if controls(p, n):
         return CONTROLS
     return HELD
-
-
-def grade(h, p, e):
-    total = WEIGHT[relation(h, p)] + WEIGHT[relation(e, p)]
-    return {4: 1, 3: 1, 2: 2, 1: 3, 0: 4, -1: 5, -2: 6, -3: 6, -4: 7}[total]
-
-
-# The picture of an upper element over a lower one; {U} and {L} are the
-# names of the upper and lower grid.
-PICTURE = {
-    "木木": "两木并立，{U}与{L}枝叶相连而成林",
-    "火火": "两火相映，{U}与{L}光焰相接",
-    "土土": "两土相叠，{U}与{L}积厚成山",
-    "金金": "两金相并，{U}与{L}坚锐相当",
-    "水水": "两水相汇，{U}与{L}源远流长",
-    "木火": "木生火，{U}之木如薪入灶，{L}之火得之愈明",
-    "火土": "火生土，{U}之火化为灰壤，{L}之土得之愈实",
-    "土金": "土生金，{U}之土蕴藏矿脉，{L}之金得之成器",
-    "金水": "金生水，{U}之金凝结清露，{L}之水得之愈清",
-    "水木": "水生木，{U}之水润泽根须，{L}之木得之愈茂",
-    "火木": "木生火，{L}之木向上添薪，{U}之火借之炎上",
-    "土火": "火生土，{L}之火由下温养，{U}之土借之坚实",
-    "金土": "土生金，{L}之土托举其上，{U}之金借之显光",
-    "水金": "金生水，{L}之金发其源头，{U}之水借之长流",
-    "木水": "水生木，{L}之水上行灌溉，{U}之木借之繁盛",
-    "木土": "木克土，{U}之木如树根穿透{L}之土",
-    "土水": "土克水，{U}之土如堤坝横截{L}之水",
-    "水火": "水克火，{U}之水如骤雨浇熄{L}之火",
-    "火金": "火克金，{U}之火如熔炉锻炼{L}之金",
-    "金木": "金克木，{U}之金如斧斤砍伐{L}之木",
-    "土木": "木克土，{L}之木盘根错节，反侵{U}之土",
-    "水土": "土克水，{L}之土筑起堤防，反阻{U}之水",
-    "火水": "水克火，{L}之水翻涌而上，反浇{U}之火",
-    "金火": "火克金，{L}之火炎炎上升，反熔{U}之金",
-    "木金": "金克木，{L}之金锋芒向上，反伤{U}之木",
-}
-
-# What the relation means for the success (heaven over person) and for the
-# base (person over earth).
-SUCCESS = {
-    SAME: "天人同气，上下一心，志向坚定而能自立，成功运平稳有成，唯须防固执己见。",
-    HELPED: "人格承天格之生，上有助力，长辈上司多肯提携，成功运顺畅，志向易于伸展。",
-    GIVES: "人格之气向上奉养天格，肯为尊长与事业尽心，虽略显劳顿，成功运仍能稳步向上。",
-    HELD: "人格受天格压制，上有阻抑，志向难伸，成功运多受牵绊，易生郁闷不平之气。",
-    CONTROLS: "人格反克天格，心高气盛，不甘居人之下，与上司长辈易生龃龉，成功运起伏难定。",
-}
-BASE = {
-    SAME: "人地同气，根基与主运相合，境遇安定，基础运平稳。",
-    HELPED: "人格得地格之生，根基厚实，家人部属常相扶助，基础运安稳，身心康泰。",
-    GIVES: "人格滋养地格，肯为家人部属操劳，基础运尚属安稳，只是心力耗费稍多。",
-    HELD: "人格受地格所克，根基动摇，易为下属或家事所累，基础运多险，身体亦须留意。",
-    CONTROLS: "人格压制地格，待家人部属失之严苛，基础运不稳，居处与职守易有变动。",
-}
-VERDICT = {
-    1: "上下皆与人格相生相扶而无一处受克，成功与基础两运俱顺，为大吉之配置。",
-    2: "上下或同气或相生，无一处相克，配置吉利，顺势进取可有所成。",
-    3: "人格一方得生扶，另一方却为人格所克，吉中带损，属中吉之配置。",
-    4: "一方相生或同气，另一方却有相克，吉凶参半，属平常之配置，成败多在人为。",
-    5: "人格一方受克，另一方虽不相克，却也无生人格之力可以相救，凶多吉少，宜谨慎守成。",
-    6: "天人、人地两处皆有相克，人格内外交战，配置欠佳，属凶，须多加防范。",
-    7: "人格上受天格之克、下受地格之克，腹背受敌，为大凶之配置。",
-}
-
-
-def sancai_reading(h, p, e):
-    g = grade(h, p, e)
-    upper = PICTURE[h + p].format(U="天格", L="人格")
-    lower = PICTURE[p + e].format(U="人格", L="地格")
-    return (f"天格属{h}，人格属{p}，地格属{e}。"
-            f"{upper}，{SUCCESS[relation(h, p)]}"
-            f"{lower}，{BASE[relation(e, p)]}"
-            f"{VERDICT[g]}")
 
 
 # The longer paragraph of the name report: temper of the person element, the
@@ -166,8 +168,8 @@ CLOSING = {
 }
 
 
-def sancai2009_paragraph(h, p, e):
-    g = grade(h, p, e)
+def composed_paragraph(key, g):
+    h, p, e = key
     held = HELD in (relation(h, p), relation(e, p))
     if held:
         health = f"人格受克，身体宜留意{ORGAN[p]}方面的病患，作息有度。"
@@ -213,8 +215,15 @@ def namefx_reading(n, texts):
     return f"{n}数已逾八十一，数理周而复始，按{r}数论断：{body}"
 
 
-def keys():
-    return [h + p + e for h in ELEMENTS for p in ELEMENTS for e in ELEMENTS]
+def read_paragraphs():
+    if not os.path.exists(PARAGRAPHS):
+        return {}
+    paragraphs = {}
+    for number, row in read_rows(PARAGRAPHS, ["key", "paragraph"]):
+        if row["key"] not in keys() or row["key"] in paragraphs:
+            sys.exit(f"{PARAGRAPHS}:{number}: {row['key']!r} is no key or comes twice")
+        paragraphs[row["key"]] = row["paragraph"]
+    return paragraphs
 
 
 def write(path, header, comment, rows):
@@ -230,14 +239,15 @@ def write(path, header, comment, rows):
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-        os.path.dirname(os.path.abspath(__file__)), "..", "data", "VelFile")
+    out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "data", "VelFile")
+    table = read_table()
+    paragraphs = read_paragraphs()
     write(os.path.join(out, "sancai.tsv"), ["title:text", "djc:int", "content:text:S"],
           "Grade (1 best to 7) and reading of each three-talent key",
-          [[k, str(grade(*k)), sancai_reading(*k)] for k in keys()])
+          [[k, str(GRADE[table[k]["verdict"]]), sancai_reading(k, table[k])] for k in keys()])
     write(os.path.join(out, "sancai2009.tsv"), ["title:text", "yy:text"],
           "Three-talent paragraph of the name report",
-          [[k, sancai2009_paragraph(*k)] for k in keys()])
+          [[k, paragraphs.get(k) or composed_paragraph(k, GRADE[table[k]["verdict"]])] for k in keys()])
     texts = read_81(os.path.join(out, "81.tsv"))
     write(os.path.join(out, "namefx.tsv"), ["num:text", "content:text:S"],
           f"Reading of each grid number 1 to {MAX_GRID} (above 81: less 80 until at most 81)",
