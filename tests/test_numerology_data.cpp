@@ -148,8 +148,10 @@ TEST(ThreeTalentTable, EveryHeavenElementStartsABestKey) {
   }
 }
 
-TEST(ThreeTalentParagraphs, EveryKeyHasOne) {
+// Each key has a paragraph written for it: no two keys share one.
+TEST(ThreeTalentParagraphs, EveryKeyHasOneOfItsOwn) {
   textdb::Query q(textdb::MainDbConnection());
+  std::set<std::string> paragraphs;
   for (int h = 0; h < 5; ++h)
     for (int p = 0; p < 5; ++p)
       for (int e = 0; e < 5; ++e) {
@@ -159,8 +161,11 @@ TEST(ThreeTalentParagraphs, EveryKeyHasOne) {
         ASSERT_FALSE(q.Eof()) << Show(key);
         const std::string yy = gbk::Trim(q.FieldByName("yy").AsString());
         EXPECT_TRUE(CleanGbk(yy)) << Show(key);
-        EXPECT_EQ(yy.rfind("人格属" + Element(p), 0), 0u) << Show(key);
+        EXPECT_GE(gbk::CharCount(yy), 100u) << Show(key);
+        EXPECT_LE(gbk::CharCount(yy), 200u) << Show(key);
+        paragraphs.insert(yy);
       }
+  EXPECT_EQ(paragraphs.size(), 125u);
 }
 
 std::string GridReading(int n, bool* found) {

@@ -50,6 +50,7 @@ PARAGRAPHS = os.path.join(HERE, "sancai_paragraphs.tsv")
 
 GRADE = {"大吉": 1, "吉": 2, "中吉": 3, "半吉": 4, "凶": 6, "大凶": 7}
 READING_LENGTH = (125, 175)  # characters of a sancai reading
+PARAGRAPH_LENGTH = (140, 180)  # characters of a sancai2009 paragraph
 
 
 def keys():
@@ -222,6 +223,9 @@ def read_paragraphs():
     for number, row in read_rows(PARAGRAPHS, ["key", "paragraph"]):
         if row["key"] not in keys() or row["key"] in paragraphs:
             sys.exit(f"{PARAGRAPHS}:{number}: {row['key']!r} is no key or comes twice")
+        if not PARAGRAPH_LENGTH[0] <= len(row["paragraph"]) <= PARAGRAPH_LENGTH[1]:
+            sys.exit(f"{PARAGRAPHS}:{number}: {len(row['paragraph'])} characters, "
+                     f"not {PARAGRAPH_LENGTH[0]} to {PARAGRAPH_LENGTH[1]}")
         paragraphs[row["key"]] = row["paragraph"]
     return paragraphs
 
