@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "names/name_change.h"
+#include "names/numerology.h"
 #include "names/pinyin_table.h"
 #include "names/surname_origin.h"
 #include "platform/gbk.h"
@@ -160,6 +162,27 @@ TEST(StrokeTable, NameDialogOffersCharactersFitForNames) {
   // Names still find plenty: some of those the dialog keeps.
   for (const char* c : {"明", "华", "婉", "涛", "静", "鑫", "骥", "艳", "鸾"})
     EXPECT_TRUE(gbk::Contains(firstRow(Strokes(c)), c)) << Show(c);
+}
+
+// The name-change dialog on the shipped tables: a common surname of every
+// heaven element finds two-character patterns, and each pattern makes a
+// name whose three talents are of the best grade.
+TEST(NameChangePatterns, EveryHeavenElementFindsBestPatterns) {
+  const struct {
+    const char* surname;
+    const char* element;
+  } cases[] = {{"孙", "木"}, {"杨", "火"}, {"王", "土"}, {"李", "金"}, {"周", "水"}};
+  textdb::Query query(textdb::MainDbConnection());
+  for (const auto& c : cases) {
+    const int s1 = names::StrokeCount(c.surname);
+    ASSERT_EQ(names::ElementOfNumber(s1 + 1), c.element) << Show(c.surname);
+    const auto patterns = names::CandidateSearch(c.surname, 2, query);
+    EXPECT_FALSE(patterns.empty()) << Show(c.surname);
+    for (const names::StrokePattern& g : patterns) {
+      const std::string key = names::ThreeTalentKey(s1 + 1, s1 + g.first, g.first + g.second);
+      EXPECT_EQ(names::ThreeTalentScore(key), 20) << Show(c.surname) << " " << g.first << "+" << g.second;
+    }
+  }
 }
 
 // Reading of one double-byte character.

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/gbk.h"
@@ -73,34 +75,42 @@ int Grade(const std::string& key) {
   return q.Eof() ? -1 : q.Fields(0).AsInteger();
 }
 
-// Grades worked by hand from the relations of the person grid to its two
-// neighbours.
-TEST(ThreeTalentTable, HandWorkedGrades) {
+// Well-known rows of the three-talent table, and keys where a formula on
+// the relations alone would go wrong: metal, fire and water repeated are
+// too hard or too strong.
+TEST(ThreeTalentTable, KnownConfigurations) {
   const struct {
     const char* key;
     int grade;
     const char* why;
   } cases[] = {
-      {"木火土", 1, "heaven feeds person, person feeds earth"},
-      {"木火木", 1, "both neighbours feed the person"},
-      {"金金土", 1, "same element above, earth feeds the person"},
-      {"木木木", 2, "same element all through"},
-      {"水木火", 1, "heaven feeds person, person feeds earth"},
-      {"火火金", 4, "same above, person melts the earth"},
-      {"土木土", 6, "person breaks both neighbours"},
-      {"木火水", 4, "heaven feeds the person, earth douses it"},
-      {"土土木", 5, "same above, earth's wood breaks the person"},
-      {"土金木", 3, "heaven feeds the person, person cuts the earth"},
-      {"火金木", 6, "heaven melts the person, person cuts the earth"},
-      {"金木土", 6, "heaven cuts the person, person breaks the earth"},
-      {"金木金", 7, "held down from both sides"},
-      {"水火水", 7, "held down from both sides"},
+      {"木火土", 1, "大吉: generating down the three grids"},
+      {"金水木", 1, "大吉: generating down the three grids"},
+      {"木水金", 1, "大吉: generating up from the earth"},
+      {"火土火", 1, "大吉: both neighbours feed the person"},
+      {"木木木", 1, "大吉: one element, wood"},
+      {"土土土", 1, "大吉: one element, earth"},
+      {"金金土", 2, "吉: good, but metal twice is hard"},
+      {"木火火", 2, "吉: good, but fire twice is hot"},
+      {"木土火", 3, "中吉: success held down, foundation fed"},
+      {"木火金", 4, "半吉: success good, person melts the earth"},
+      {"火水木", 4, "半吉: person douses the heaven, foundation good"},
+      {"金金金", 6, "凶: too hard"},
+      {"火火火", 6, "凶: too strong"},
+      {"水水水", 6, "凶: too strong"},
+      {"木木金", 6, "凶: earth cuts the person"},
+      {"木土木", 7, "大凶: held down from both sides"},
+      {"水火水", 7, "大凶: held down from both sides"},
   };
   for (const auto& c : cases) EXPECT_EQ(Grade(c.key), c.grade) << Show(c.key) << ": " << c.why;
   EXPECT_EQ(Grade("木火"), -1);
 }
 
+// Every reading opens with its verdict, which agrees with the stored grade,
+// and names the three elements it is about.
 TEST(ThreeTalentTable, EveryKeyHasAGradeAndAReadingOfItsOwn) {
+  const std::pair<int, std::string> verdicts[] = {{1, "大吉"}, {2, "吉"}, {3, "中吉"},
+                                                  {4, "半吉"}, {6, "凶"}, {7, "大凶"}};
   textdb::Query q(textdb::MainDbConnection());
   std::set<std::string> readings;
   for (int h = 0; h < 5; ++h)
@@ -111,15 +121,16 @@ TEST(ThreeTalentTable, EveryKeyHasAGradeAndAReadingOfItsOwn) {
         q.Open();
         ASSERT_EQ(q.RecordCount(), 1) << Show(key);
         const int grade = q.Fields(0).AsInteger();
-        EXPECT_GE(grade, 1) << Show(key);
-        EXPECT_LE(grade, 7) << Show(key);
+        const auto verdict = std::find_if(std::begin(verdicts), std::end(verdicts),
+                                          [grade](const auto& v) { return v.first == grade; });
+        ASSERT_NE(verdict, std::end(verdicts)) << Show(key) << " grade " << grade;
         const std::string text = Descrambled(q.Fields(1).AsString());
         EXPECT_TRUE(CleanGbk(text)) << Show(key);
         EXPECT_GE(gbk::CharCount(text), 80u) << Show(key);
         EXPECT_LE(gbk::CharCount(text), 200u) << Show(key);
-        // The reading names the three elements it is about.
-        EXPECT_EQ(text.rfind("天格属" + Element(h) + "，人格属" + Element(p) + "，地格属" + Element(e) + "。", 0), 0u)
-            << Show(text);
+        const std::string opening = "【" + verdict->second + "】天格属" + Element(h) + "，人格属" + Element(p) +
+                                    "，地格属" + Element(e) + "：";
+        EXPECT_EQ(text.rfind(opening, 0), 0u) << Show(text);
         readings.insert(text);
       }
   EXPECT_EQ(readings.size(), 125u);
@@ -137,8 +148,10 @@ TEST(ThreeTalentTable, EveryHeavenElementStartsABestKey) {
   }
 }
 
-TEST(ThreeTalentParagraphs, EveryKeyHasOne) {
+// Each key has a paragraph written for it: no two keys share one.
+TEST(ThreeTalentParagraphs, EveryKeyHasOneOfItsOwn) {
   textdb::Query q(textdb::MainDbConnection());
+  std::set<std::string> paragraphs;
   for (int h = 0; h < 5; ++h)
     for (int p = 0; p < 5; ++p)
       for (int e = 0; e < 5; ++e) {
@@ -148,8 +161,11 @@ TEST(ThreeTalentParagraphs, EveryKeyHasOne) {
         ASSERT_FALSE(q.Eof()) << Show(key);
         const std::string yy = gbk::Trim(q.FieldByName("yy").AsString());
         EXPECT_TRUE(CleanGbk(yy)) << Show(key);
-        EXPECT_EQ(yy.rfind("人格属" + Element(p), 0), 0u) << Show(key);
+        EXPECT_GE(gbk::CharCount(yy), 100u) << Show(key);
+        EXPECT_LE(gbk::CharCount(yy), 200u) << Show(key);
+        paragraphs.insert(yy);
       }
+  EXPECT_EQ(paragraphs.size(), 125u);
 }
 
 std::string GridReading(int n, bool* found) {
