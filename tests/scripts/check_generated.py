@@ -20,7 +20,8 @@ import tempfile
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 # name: (script, arguments with {root} for the temporary tree,
-#        files the script reads from its output folder, files it writes).
+#        files the script reads from its output folder, files it must write;
+#        any other file it writes is checked as well).
 # Every path is relative to the root of the tree.
 GENERATORS = {
     "charsets": (
@@ -65,8 +66,13 @@ def check(name, source, work):
               " tables the packages unicode-data and opencc: ./dev installs them)"
               % (script, run.returncode, run.stdout.decode("utf-8", "replace")))
         return False
+    # Every file the generator wrote is compared, a new one too.
+    written = set()
+    for folder, _, files in os.walk(root):
+        for f in files:
+            written.add(os.path.relpath(os.path.join(folder, f), root).replace(os.sep, "/"))
     ok = True
-    for rel in outputs:
+    for rel in outputs + sorted(written - set(outputs) - set(inputs)):
         path = os.path.join(root, rel)
         if not os.path.exists(path):
             print("%s wrote no %s" % (script, rel))
