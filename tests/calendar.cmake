@@ -2,8 +2,7 @@ zorvath_test(test_calendar SOURCES test_calendar_lunar.cpp DEPS zorvath_calendar
 
 # The command-line forms: exact output lines.
 function(zorvath_cli_calendar_test name expected)
-  add_test(NAME ${name} COMMAND zorvath-cli ${ARGN})
-  set_tests_properties(${name} PROPERTIES PASS_REGULAR_EXPRESSION "^${expected}$")
+  zorvath_cli_test(${name} STDOUT "^${expected}$" ARGS ${ARGN})
 endfunction()
 zorvath_cli_calendar_test(cli_lunar_table_start
   "1900-01-30\t0\t0\t0\t0\t\n1900-01-31\t1900\t1\t1\t0\t庚子\\(鼠年\\)一月初一\n"

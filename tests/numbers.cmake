@@ -3,18 +3,16 @@ zorvath_test(test_numbers
   DEPS zorvath_numbers zorvath_textdb SQLite::SQLite3)
 
 # The command-line forms: the dialogs' four result lines and messages.
-function(zorvath_cli_numbers_test name expected)
-  add_test(NAME ${name} COMMAND zorvath-cli ${ARGN})
-  set_tests_properties(${name} PROPERTIES PASS_REGULAR_EXPRESSION "${expected}")
-endfunction()
-zorvath_cli_numbers_test(cli_number_leading_zeros
+zorvath_cli_test(cli_number_leading_zeros STDOUT
   "^输入号码是：000123\n状态：[^\n|]+\n吉凶：吉带凶\n具体表现：主人性格类型：\\[大胆行事冲动派型\\]，其具体表现为：[^\n]+\n$"
-  number 000123)
-zorvath_cli_numbers_test(cli_number_negative
-  "^输入号码是：-5\n状态：\n吉凶：\n具体表现：对不起,此号不在分解之类。\n$" number -- -5)
-zorvath_cli_numbers_test(cli_mobile "^手机号码是：13812345678\n状态：.*\n吉凶：.*\n具体表现："
-  mobile 13812345678)
-zorvath_cli_numbers_test(cli_qqpair_short "请输入正确的QQ号码！" qqpair 1234 67890)
+  ARGS number 000123)
+zorvath_cli_test(cli_number_negative
+  STDOUT "^输入号码是：-5\n状态：\n吉凶：\n具体表现：对不起,此号不在分解之类。\n$"
+  ARGS number -- -5)
+zorvath_cli_test(cli_mobile STDOUT "^手机号码是：13812345678\n状态：.*\n吉凶：.*\n具体表现："
+  ARGS mobile 13812345678)
+zorvath_cli_test(cli_qqpair_short EXIT 1 STDOUT "^$" STDERR "^请输入正确的QQ号码！\n$"
+  ARGS qqpair 1234 67890)
 
 if(ZORVATH_GUI)
   # The dialogs' windows.
