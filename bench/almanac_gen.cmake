@@ -1,0 +1,2 @@
+zorvath_bench(bench_almanac_gen SOURCES bench_almanac_gen.cpp DEPS zorvath_almanacgen)
+target_compile_definitions(bench_almanac_gen PRIVATE ZORVATH_BENCH_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

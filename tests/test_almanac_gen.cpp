@@ -1,0 +1,297 @@
+// The almanac generator: the classical rules on days checked by hand, the
+// fixed texts of an entry, the whole table (one row a day, favourable and
+// unfavourable activities never shared), the table the build ships, and the
+// generator's exit codes.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/datetime.h"
+#include "platform/gbk.h"
+#include "tests/built_db.h"
+#include "tools/almanac/almanac_table.h"
+
+namespace {
+
+using almanac::ActivityOfName;
+using almanac::Spirit;
+
+const std::string kJiazi = std::string(ZORVATH_TEST_SOURCE_DIR) + "/data/Tgcode/jiazi.tsv";
+
+const almanac::DayCalendar& Calendar() {
+  static const almanac::DayCalendar calendar(almanac::kFirstYear, almanac::kLastYear);
+  return calendar;
+}
+
+const almanac::NayinTable& Nayin() {
+  static const almanac::NayinTable table = [] {
+    std::ifstream in(kJiazi, std::ios::binary);
+    return almanac::ReadNayinTable(in);
+  }();
+  return table;
+}
+
+int Day(const std::string& date) { return platform::DatePart(platform::ParseDate(date).value()); }
+
+almanac::DayFacts Facts(const std::string& date) { return Calendar().FactsOf(Day(date)); }
+
+bool HasSpirit(const std::string& date, std::string_view name) {
+  return almanac::SpiritsOf(Facts(date))[static_cast<std::size_t>(almanac::SpiritOfName(name))];
+}
+
+almanac::Verdict VerdictOf(const std::string& date) {
+  const almanac::DayFacts f = Facts(date);
+  return almanac::Judge(f, almanac::SpiritsOf(f));
+}
+
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+TEST(AlmanacDays, PillarsOfficersAndDaySpiritsOfKnownDays) {
+  // Worked by hand from the cycles: the day of a jie term belongs to the
+  // month it opens, so the officer of the last day before it repeats.
+  struct Case {
+    const char* date;
+    const char* day;
+    const char* month;
+    const char* officer;
+    const char* spirit;
+  } const cases[] = {
+      {"1901-01-01", "己卯", "戊子", "平", "玉堂"},
+      {"2000-01-01", "戊午", "丙子", "破", "司命"},
+      {"2024-02-03", "丁酉", "乙丑", "成", "勾陈"},  // last day of the 丑 month
+      {"2024-02-04", "戊戌", "丙寅", "成", "司命"},  // 立春, 16:27 Beijing time
+      {"2024-02-10", "甲辰", "丙寅", "满", "金匮"},
+      {"2024-03-03", "丙寅", "丙寅", "建", "天刑"},  // the month's own branch
+      {"2024-03-04", "丁卯", "丙寅", "除", "朱雀"},
+      {"2024-03-05", "戊辰", "丁卯", "除", "天刑"},  // 惊蛰
+      {"2100-12-31", "丁未", "戊子", "危", "勾陈"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.date);
+    const almanac::DayFacts f = Facts(c.date);
+    const int branch = almanac::BranchOf(f.pillar);
+    EXPECT_EQ(almanac::PillarName(f.pillar), c.day);
+    EXPECT_EQ(almanac::PillarName(almanac::MonthPillar(f.jieYear, f.month)), c.month);
+    EXPECT_EQ(almanac::JianChuName(almanac::JianChu(almanac::MonthBranch(f.month), branch)), c.officer);
+    EXPECT_EQ(almanac::DaySpiritName(almanac::DaySpirit(f.month, branch)), c.spirit);
+  }
+}
+
+TEST(AlmanacSpirits, ClassicalRulesOnKnownDays) {
+  struct Case {
+    const char* date;
+    const char* spirit;
+    bool present;
+  } const cases[] = {
+      // 月破 on the day that clashes with the month branch (申 in the 寅 month).
+      {"2024-02-14", "月破", true}, {"2024-02-14", "大耗", true}, {"2024-02-13", "月破", false},
+      {"2024-03-03", "月建", true},
+      // 天赦: 戊寅 in spring, 甲午 in summer, 戊申 in autumn, 甲子 in winter only.
+      {"2024-03-15", "天赦", true}, {"2024-05-14", "天赦", false},  // 戊寅 in spring, then in summer
+      {"2024-07-29", "天赦", true}, {"2024-08-12", "天赦", true},
+      {"2024-12-26", "天赦", true}, {"2024-03-01", "天赦", false},  // 甲子 in winter, then in spring
+      // 天德 of the second month stands on 坤, the day of 申.
+      {"2024-03-09", "天德", true},
+      // 母仓 of winter is 申 酉, but 巳 午 while the earth rules before 立春.
+      {"2024-01-18", "母仓", true}, {"2024-01-21", "母仓", false},
+      // 气往亡: the seventh day from 立春, the term's own day counted first.
+      {"2024-02-10", "气往亡", true}, {"2024-02-11", "气往亡", false},
+      // 四绝 on the eve of 立春, 四离 on the eve of 夏至.
+      {"2024-02-03", "四绝", true}, {"2024-06-20", "四离", true}, {"2024-06-21", "四离", false},
+      // 上朔 of a 甲 year is 癸亥 (the year turning at 立春).
+      {"2024-02-29", "上朔", true},
+      // 无禄 on 丙申, but not where 月德 fills the empty office.
+      {"2024-02-29", "无禄", true}, {"2020-02-23", "无禄", false},
+      // The meeting of the yang and yin 建: 二月己卯.
+      {"2023-03-22", "阴阳小会", true},
+      // 重日 on 巳 and 亥 days.
+      {"2024-02-05", "重日", true}, {"2024-02-04", "重日", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.date) + " " + c.spirit);
+    EXPECT_EQ(HasSpirit(c.date, c.spirit), c.present);
+  }
+}
+
+TEST(AlmanacVerdict, GradesOfKnownDays) {
+  // Each case reasoned from the manual's chapter of favours and taboos.
+  struct Case {
+    const char* date;
+    const char* activity;
+    enum { kYi, kJi, kNeither } where;
+    const char* why;
+  } const cases[] = {
+      {"2024-02-08", "订盟", Case::kYi, "月建 with 天德合: only the works of earth stay forbidden"},
+      {"2024-02-08", "动土", Case::kJi, "月建 with 天德合 still forbids earth"},
+      {"2024-02-20", "订盟", Case::kJi, "月建 on 阳错: the virtues count as the 建"},
+      {"2024-08-12", "动土", Case::kYi, "天德合 meets 天赦: the great spirits' taboos lapse"},
+      {"2024-08-12", "安床", Case::kJi, "申日 forbids the bed whatever the virtues"},
+      {"2024-02-12", "解除", Case::kYi, "死气 with 月德 forbids healing only"},
+      {"2024-02-12", "求医", Case::kJi, "死气 with 月德 forbids healing only"},
+      {"2024-02-14", "求医", Case::kYi, "破日 favours healing, which 月破 does not forbid"},
+      {"2024-02-14", "嫁娶", Case::kJi, "月破 forbids marriage"},
+      {"2024-02-05", "开市", Case::kYi, "劫煞 on a 收 day with 六合 in the 寅 month: the favours hold"},
+      {"2024-02-05", "求医", Case::kJi, "劫煞 so lifted still forbids healing"},
+      {"2024-06-21", "出行", Case::kNeither, "夏至: journeys are not noted"},
+      {"2024-06-21", "祭祀", Case::kYi, "开日 with 月德"},
+      {"2024-03-15", "沐浴", Case::kJi, "春社: the fifth 戊 day from 立春"},
+      {"2024-02-10", "祭祀", Case::kYi, "天巫 on the 满 day"},
+      {"2024-02-10", "嫁娶", Case::kJi, "厌对 and 气往亡"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.date) + " " + c.activity + ": " + c.why);
+    const int a = ActivityOfName(c.activity);
+    ASSERT_GE(a, 0);
+    const almanac::Verdict v = VerdictOf(c.date);
+    EXPECT_EQ(v.yi[a], c.where == Case::kYi);
+    EXPECT_EQ(v.ji[a], c.where == Case::kJi);
+  }
+}
+
+TEST(AlmanacVerdict, DaysOnWhichEveryAffairIsForbidden) {
+  for (const char* date : {"2023-03-22",    // 阴阳小会
+                           "2024-02-26",    // 月破 with 四废
+                           "2025-01-01",    // 月破 on 灾煞 in the 子 month, no virtue
+                           "1901-01-01"}) { // 平 with 月刑 and 天吏 in the 子 month
+    SCOPED_TRACE(date);
+    const almanac::Verdict v = VerdictOf(date);
+    EXPECT_TRUE(v.allForbidden);
+    EXPECT_TRUE(v.yi.none());
+    EXPECT_EQ(almanac::EntryOf(Calendar(), Day(date), Nayin()).yi, "诸事不宜");
+  }
+  EXPECT_FALSE(VerdictOf("2024-02-08").allForbidden);
+}
+
+TEST(AlmanacEntry, FixedTextsOfKnownDays) {
+  struct Case {
+    const char* date;
+    almanac::Entry expected;
+  } const cases[] = {
+      {"2024-02-10",
+       {"2024-02-10", "农历正月初一 星期六 金匮(黄道)", "甲辰年 丙寅月 甲辰日", "门鸡栖 房内东", "覆灯火 满执位",
+        "冲狗(庚戌)煞南", "甲不开仓财物耗散 辰不哭泣必主重丧", "", "", "", ""}},
+      // After 立春 but before the new year: the old year, the new month.
+      {"2024-02-05",
+       {"2024-02-05", "农历腊月廿六 星期一 勾陈(黑道)", "癸卯年 丙寅月 己亥日", "占门床 房内中", "平地木 收执位",
+        "冲蛇(乙巳)煞西", "己不破券二比并亡 亥不嫁娶不利新郎", "", "", "", ""}},
+      {"2023-03-22",
+       {"2023-03-22", "农历闰二月初一 星期三 明堂(黄道)", "癸卯年 乙卯月 己卯日", "占大门 外正西", "城头土 建执位",
+        "冲鸡(乙酉)煞西", "己不破券二比并亡 卯不穿井水泉不香", "", "", "", ""}},
+      {"2000-01-01",
+       {"2000-01-01", "农历冬月廿五 星期六 司命(黄道)", "己卯年 丙子月 戊午日", "房床碓 外正东", "天上火 破执位",
+        "冲鼠(甲子)煞北", "戊不受田田主不祥 午不苫盖屋主更张", "", "", "", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.date);
+    const almanac::Entry e = almanac::EntryOf(Calendar(), Day(c.date), Nayin());
+    EXPECT_EQ(e.gn, c.expected.gn);
+    EXPECT_EQ(e.nn, c.expected.nn);
+    EXPECT_EQ(e.suici, c.expected.suici);
+    EXPECT_EQ(e.tszf, c.expected.tszf);
+    EXPECT_EQ(e.wuhang, c.expected.wuhang);
+    EXPECT_EQ(e.cong, c.expected.cong);
+    EXPECT_EQ(e.pzbj, c.expected.pzbj);
+  }
+}
+
+TEST(AlmanacTable, OneRowADayWithActivitiesNeverBothFavouredAndForbidden) {
+  std::ostringstream text;
+  almanac::WriteTable(text, Calendar(), Nayin());
+  std::istringstream in(text.str());
+
+  // The columns repeat the schema file's header exactly.
+  std::ifstream schema(std::string(ZORVATH_TEST_SOURCE_DIR) + "/data/VelBirth/huangdao.tsv");
+  std::string schemaHeader;
+  while (std::getline(schema, schemaHeader) && schemaHeader.rfind('#', 0) == 0) {
+  }
+  std::string line;
+  while (std::getline(in, line) && line.rfind('#', 0) == 0) {
+  }
+  EXPECT_EQ(line, schemaHeader);
+
+  int rows = 0, day = Day("1901-01-01");
+  while (std::getline(in, line)) {
+    const std::string row = gbk::FromUtf8(line);
+    std::vector<std::string> f;
+    for (std::size_t pos = 0;;) {
+      const std::size_t tab = row.find('\t', pos);
+      f.push_back(row.substr(pos, tab == std::string::npos ? tab : tab - pos));
+      if (tab == std::string::npos) break;
+      pos = tab + 1;
+    }
+    ASSERT_EQ(f.size(), 11u) << line;
+    ASSERT_EQ(f[0], platform::FormatDate(day)) << "dates run day by day";
+    std::set<std::string> yi;
+    for (const std::string& w : Words(f[8])) {
+      if (w != "诸事不宜") {
+        ASSERT_GE(ActivityOfName(w), 0) << line;
+      }
+      yi.insert(w);
+    }
+    for (const std::string& w : Words(f[10])) {
+      if (w != "诸事不忌") {
+        ASSERT_GE(ActivityOfName(w), 0) << line;
+      }
+      ASSERT_EQ(yi.count(w), 0u) << "shared by 宜 and 忌: " << line;
+    }
+    ASSERT_FALSE(f[8].empty());
+    ASSERT_FALSE(f[10].empty());
+    ++rows;
+    ++day;
+  }
+  EXPECT_EQ(rows, 73049);
+  EXPECT_EQ(day - 1, Day("2100-12-31"));
+}
+
+TEST(AlmanacTable, TheBuiltDatabaseHoldsTheGeneratedRows) {
+  built_db::BuiltDb db("VelBirth.dll");
+  ASSERT_TRUE(db.ok());
+  EXPECT_EQ(db.Rows("select count(*) from huangdao")[0][0], "73049");
+  const auto rows = db.Rows("select nn, yi, ji from huangdao where gn = '2024-02-10 00:00:00'");
+  ASSERT_EQ(rows.size(), 1u);
+  const almanac::Entry e = almanac::EntryOf(Calendar(), Day("2024-02-10"), Nayin());
+  EXPECT_EQ(rows[0], (std::vector<std::string>{e.nn, e.yi, e.ji}));
+}
+
+int RunGenerator(const std::string& args) {
+  const std::string command = std::string(HUANGDAO_EXE) + " " + args + " >/dev/null 2>&1";
+  const int st = std::system(command.c_str());
+  return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
+TEST(AlmanacGenerator, ExitCodes) {
+  const std::string out = ::testing::TempDir() + "huangdao_" + std::to_string(getpid()) + ".tsv";
+  EXPECT_EQ(RunGenerator(""), 2);                                      // no --jiazi
+  EXPECT_EQ(RunGenerator("--jiazi '" + kJiazi + "' --from 1900"), 2);  // before the lunar table
+  EXPECT_EQ(RunGenerator("--jiazi /nonexistent/jiazi.tsv --out '" + out + "'"), 1);
+  {
+    const std::string shortJiazi = out + ".jiazi";
+    std::ofstream(shortJiazi) << "jiazi:text\tlayin:text\n";
+    EXPECT_EQ(RunGenerator("--jiazi '" + shortJiazi + "' --out '" + out + "'"), 1);  // no pillar has its element
+    std::remove(shortJiazi.c_str());
+  }
+  std::remove(out.c_str());
+  ASSERT_EQ(RunGenerator("--jiazi '" + kJiazi + "' --from 2024 --to 2024 --out '" + out + "'"), 0);
+  std::ifstream in(out);
+  int rows = 0;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#') ++rows;
+  EXPECT_EQ(rows, 1 + 366);
+  std::remove(out.c_str());
+}
+
+}  // namespace

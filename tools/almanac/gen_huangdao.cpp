@@ -1,0 +1,98 @@
+// Writes table huangdao (database VelBirth) as a table source: a UTF-8 TSV
+// with one almanac entry for every day of the years asked, by default
+// 1901-2100.
+//
+//   zorvath_huangdao --jiazi FILE [--from YEAR] [--to YEAR] [--out FILE]
+//
+// FILE after --jiazi is the source of table jiazi (data/Tgcode/jiazi.tsv),
+// whose sound elements the entries name.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "tools/almanac/almanac_table.h"
+
+namespace {
+
+bool ParseYear(const char* text, int& year) {
+  char* end = nullptr;
+  const long v = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || v < almanac::kFirstYear || v > almanac::kLastYear) return false;
+  year = static_cast<int>(v);
+  return true;
+}
+
+int Usage() {
+  std::cerr << "usage: zorvath_huangdao --jiazi FILE [--from YEAR] [--to YEAR] [--out FILE]\n"
+               "years "
+            << almanac::kFirstYear << "-" << almanac::kLastYear << ", --from not after --to\n";
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int from = almanac::kFirstYear, to = almanac::kLastYear;
+  std::string jiaziPath, outPath;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--from" && hasValue) {
+      if (!ParseYear(argv[++i], from)) return Usage();
+    } else if (arg == "--to" && hasValue) {
+      if (!ParseYear(argv[++i], to)) return Usage();
+    } else if (arg == "--jiazi" && hasValue) {
+      jiaziPath = argv[++i];
+    } else if (arg == "--out" && hasValue) {
+      outPath = argv[++i];
+    } else {
+      return Usage();
+    }
+  }
+  if (jiaziPath.empty() || from > to) return Usage();
+
+  std::ostringstream text;
+  try {
+    std::ifstream jiazi(jiaziPath, std::ios::binary);
+    if (!jiazi) {
+      std::cerr << "zorvath_huangdao: cannot read " << jiaziPath << '\n';
+      return 1;
+    }
+    const almanac::NayinTable nayin = almanac::ReadNayinTable(jiazi);
+    const almanac::DayCalendar calendar(from, to);
+    almanac::WriteTable(text, calendar, nayin);
+  } catch (const std::exception& e) {
+    std::cerr << "zorvath_huangdao: " << e.what() << '\n';
+    return 1;
+  }
+
+  if (outPath.empty()) {
+    std::cout << text.str();
+    return std::cout.good() ? 0 : 1;
+  }
+  // Write beside the target and rename, so that an interrupted run never
+  // leaves a half-written table for the database build to pick up.
+  const std::string tmp = outPath + ".tmp";
+  {
+    std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
+    f << text.str();
+    f.close();
+    if (!f) {
+      std::cerr << "zorvath_huangdao: cannot write " << tmp << '\n';
+      std::remove(tmp.c_str());
+      return 1;
+    }
+  }
+  if (std::rename(tmp.c_str(), outPath.c_str()) != 0) {
+    std::cerr << "zorvath_huangdao: cannot replace " << outPath << ": " << std::strerror(errno) << '\n';
+    std::remove(tmp.c_str());
+    return 1;
+  }
+  return 0;
+}
