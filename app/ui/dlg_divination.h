@@ -21,6 +21,8 @@ namespace ui {
 
 // TFrmcezhi: three boxes of one double-byte character each.
 class CezhiWindow : public QDialog {
+  Q_OBJECT
+
  public:
   explicit CezhiWindow(QWidget* parent = nullptr);
 
@@ -45,6 +47,8 @@ std::string AskThreeChars(QWidget* parent);
 
 // TFrmzhiwen.
 class FingerprintWindow : public QDialog {
+  Q_OBJECT
+
  public:
   explicit FingerprintWindow(QWidget* parent = nullptr);
 
@@ -69,6 +73,8 @@ class FingerprintWindow : public QDialog {
 // TFormOnther: seven pages, one shown at a time, over the legend of the
 // twelve periods.  Released when closed.
 class OmenWindow : public QWidget {
+  Q_OBJECT
+
  public:
   explicit OmenWindow(QWidget* parent = nullptr);
 
@@ -89,6 +95,8 @@ OmenWindow* ShowOmen(const std::string& caption, int page, QWidget* parent);
 
 // TFrm_NanNv: the chart in a text box, the note under it.
 class BoyGirlWindow : public QDialog {
+  Q_OBJECT
+
  public:
   explicit BoyGirlWindow(QWidget* parent = nullptr);
   QPlainTextEdit& Chart() { return *chart_; }

@@ -20,6 +20,8 @@ class QRadioButton;
 namespace ui {
 
 class HexagramWindow : public QDialog {
+  Q_OBJECT
+
  public:
   explicit HexagramWindow(QWidget* parent = nullptr);
   ~HexagramWindow() override;
