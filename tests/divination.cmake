@@ -6,3 +6,7 @@ if(ZORVATH_GUI)
   zorvath_test(test_divination_ui SOURCES test_divination_ui.cpp textdb_fixture.cpp
     DEPS zorvath_ui zorvath_divination Qt6::Test SQLite::SQLite3)
 endif()
+# The command-line forms run as a program.
+zorvath_test(test_divination_cli SOURCES test_divination_cli.cpp textdb_fixture.cpp
+  DEPS zorvath_divination SQLite::SQLite3)
+add_dependencies(test_divination_cli zorvath-cli)
