@@ -239,8 +239,8 @@ QPixmap CoinPicture(bool front, int size) {
   const QPointF c(s / 2, s / 2);
   const qreal r = s / 2 - 1.5;      // the disc
   const qreal rim = s * 0.075;      // width of the raised outer rim
-  const qreal hole = s * 0.21;      // half the side of the square hole
-  const qreal lip = s * 0.045;      // the raised frame round the hole
+  const qreal hole = s * 0.115;     // half the side of the square hole
+  const qreal lip = s * 0.035;      // the raised frame round the hole
 
   // The disc without its hole, so that the background shows through.
   QPainterPath body;
@@ -279,15 +279,15 @@ QPixmap CoinPicture(bool front, int size) {
   } else {
     // A crescent above the hole and a star below it.
     const QPointF moon(c.x(), c.y() - field);
-    const qreal mr = s * 0.075;
+    const qreal mr = s * 0.1;
     QPainterPath crescent;
     crescent.addEllipse(moon, mr * 1.6, mr);
     QPainterPath bite;
-    bite.addEllipse(moon - QPointF(0, mr * 0.55), mr * 1.6, mr);
+    bite.addEllipse(moon - QPointF(0, mr * 0.45), mr * 1.6, mr);
     p.setBrush(QColor(120, 80, 26));
     p.setPen(Qt::NoPen);
     p.drawPath(crescent.subtracted(bite));
-    p.drawEllipse(QPointF(c.x(), c.y() + field), s * 0.04, s * 0.04);
+    p.drawEllipse(QPointF(c.x(), c.y() + field), s * 0.045, s * 0.045);
   }
   return pix;
 }

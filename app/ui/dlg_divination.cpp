@@ -126,7 +126,7 @@ CezhiWindow::CezhiWindow(QWidget* parent) : QDialog(parent) {
     for (QLineEdit* box : boxes_) box->clear();
   });
   connect(close_, &QPushButton::clicked, this, &QDialog::reject);
-  resize(440, 300);
+  resize(440, 250);
   CentreOnScreen(this, parent);
   boxes_[0]->setFocus();
 }
@@ -204,7 +204,7 @@ FingerprintWindow::FingerprintWindow(QWidget* parent) : QDialog(parent) {
     code_->clear();
   });
   connect(close_, &QPushButton::clicked, this, &QDialog::close);
-  resize(480, 380);
+  resize(480, 340);
   CentreOnScreen(this, parent);
   code_->setFocus();
 }
@@ -249,7 +249,7 @@ OmenWindow::OmenWindow(QWidget* parent) : QWidget(parent) {
   legend_ = new QLabel(Joined(divination::OmenLegendLines()), this);
   legend_->setStyleSheet(QStringLiteral("color: navy;"));
   root->addWidget(legend_);
-  resize(760, 520);
+  resize(760, 460);
 }
 
 void OmenWindow::SelectPage(int page) {
@@ -282,11 +282,12 @@ BoyGirlWindow::BoyGirlWindow(QWidget* parent) : QDialog(parent) {
 
   auto* root = new QVBoxLayout(this);
   chart_ = TextBox(this, false);  // edits are allowed and go with the window
+  chart_->setFont(SongFont(12));    // 28 dense rows read better a size up
   chart_->setPlainText(Joined(divination::BoyGirlChartLines()));
   root->addWidget(chart_, 1);
   note_ = WrappedLabel(divination::kBoyGirlNote, this);
   root->addWidget(note_);
-  resize(560, 500);
+  resize(660, 600);
   CentreOnScreen(this, parent);
 }
 
