@@ -68,12 +68,14 @@ int RunHexagram(const cli::Args& args) {
   } else {
     // The automatic cast; --seed fixes its draw.
     std::mt19937 rng;
+    struct HookGuard {
+      ~HookGuard() { platform::SetDrawHook({}); }
+    } guard;
     if (args.Flag("seed")) {
       rng.seed(static_cast<std::uint32_t>(WholeNumber(*args.Option("seed"), "--seed")));
       platform::SetDrawHook([&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); });
     }
     dialog.ViewCast();
-    platform::SetDrawHook({});
     asked = "这次抽到的卦";
   }
   if (dialog.code.empty()) {

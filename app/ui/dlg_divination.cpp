@@ -52,6 +52,22 @@ QLabel* WrappedLabel(const std::string& text, QWidget* parent) {
   return l;
 }
 
+// A sizeable dialog with a close box only and its caption.
+void SetUpDialog(QDialog* d, const char* objectName, const char* caption) {
+  d->setObjectName(QString::fromLatin1(objectName));
+  CloseBoxOnly(d, Qt::Dialog);
+  d->setSizeGripEnabled(true);
+  d->setWindowTitle(Q(caption));
+}
+
+// A framed panel of wrapped text: the instructions and the result.
+QLabel* TextPanel(const std::string& text, QWidget* parent) {
+  QLabel* l = WrappedLabel(text, parent);
+  l->setFrameShape(QFrame::StyledPanel);
+  l->setMargin(8);
+  return l;
+}
+
 QString Joined(const std::vector<std::string>& lines) {
   QStringList out;
   for (const std::string& line : lines) out << Q(line);
@@ -87,16 +103,9 @@ QPlainTextEdit* TextBox(QWidget* parent, bool readOnly) {
 // 测字算命
 
 CezhiWindow::CezhiWindow(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("Frmcezhi"));
-  CloseBoxOnly(this, Qt::Dialog);
-  setSizeGripEnabled(true);
-  setWindowTitle(Q(divination::kCezhiCaption));
-
+  SetUpDialog(this, "Frmcezhi", divination::kCezhiCaption);
   auto* root = new QVBoxLayout(this);
-  auto* intro = WrappedLabel(divination::kCezhiIntro, this);
-  intro->setFrameShape(QFrame::StyledPanel);
-  intro->setMargin(8);
-  root->addWidget(intro, 1);
+  root->addWidget(TextPanel(divination::kCezhiIntro, this), 1);
 
   auto* lower = new QHBoxLayout;
   lower->addWidget(new QLabel(Q(divination::kCezhiPrompt), this));
@@ -162,16 +171,9 @@ std::string AskThreeChars(QWidget* parent) {
 // 指纹算命
 
 FingerprintWindow::FingerprintWindow(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("Frmzhiwen"));
-  CloseBoxOnly(this, Qt::Dialog);
-  setSizeGripEnabled(true);
-  setWindowTitle(Q(divination::kZhiwenCaption));
-
+  SetUpDialog(this, "Frmzhiwen", divination::kZhiwenCaption);
   auto* root = new QVBoxLayout(this);
-  auto* intro = WrappedLabel(divination::kZhiwenIntro, this);
-  intro->setFrameShape(QFrame::StyledPanel);
-  intro->setMargin(8);
-  root->addWidget(intro);
+  root->addWidget(TextPanel(divination::kZhiwenIntro, this));
 
   auto* middle = new QHBoxLayout;
   middle->addWidget(new QLabel(Q(divination::kZhiwenPrompt), this));
@@ -191,11 +193,9 @@ FingerprintWindow::FingerprintWindow(QWidget* parent) : QDialog(parent) {
   middle->addStretch(1);
   root->addLayout(middle);
 
-  result_ = WrappedLabel(std::string(), this);
+  result_ = TextPanel(std::string(), this);
   result_->setObjectName(QStringLiteral("RzLabel2"));
   result_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  result_->setFrameShape(QFrame::StyledPanel);
-  result_->setMargin(8);
   root->addWidget(result_, 1);
 
   connect(run_, &QPushButton::clicked, this, [this] { RzBitBtn1Click(); });
@@ -271,10 +271,7 @@ OmenWindow* ShowOmen(const std::string& caption, int page, QWidget* parent) {
 // 生男生女
 
 BoyGirlWindow::BoyGirlWindow(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("Frm_NanNv"));
-  CloseBoxOnly(this, Qt::Dialog);
-  setSizeGripEnabled(true);
-  setWindowTitle(Q(divination::kBoyGirlCaption));
+  SetUpDialog(this, "Frm_NanNv", divination::kBoyGirlCaption);
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Qt::white);
