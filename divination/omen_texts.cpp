@@ -1,6 +1,6 @@
 #include "divination/omen_texts.h"
 
-namespace zorvath::divination {
+namespace divination {
 
 namespace {
 
@@ -125,4 +125,4 @@ constexpr std::array<Page, 7> kReadings = {
 
 const std::array<std::array<OmenReading, 12>, 7>& OmenReadings() { return kReadings; }
 
-}  // namespace zorvath::divination
+}  // namespace divination

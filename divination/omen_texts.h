@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-namespace zorvath::divination {
+namespace divination {
 
 // One period's reading of an omen; `right` is empty except on the two
 // left/right pages (eye twitching, ear ringing), where `left` is the left side.
@@ -19,4 +19,4 @@ struct OmenReading {
 // each, 子 first.
 const std::array<std::array<OmenReading, 12>, 7>& OmenReadings();
 
-}  // namespace zorvath::divination
+}  // namespace divination

@@ -26,6 +26,10 @@ std::function<void()>& BeepHook() {
   static std::function<void()> f;
   return f;
 }
+std::function<int(int)>& DrawHook() {
+  static std::function<int(int)> f;
+  return f;
+}
 std::mt19937& Rng() {
   static std::mt19937 rng(5489u);
   return rng;
@@ -82,6 +86,14 @@ int Random(int n) {
   std::uniform_int_distribution<int> dist(0, n - 1);
   return dist(Rng());
 }
+
+int Draw(int n) {
+  if (DrawHook()) return DrawHook()(n);
+  Randomize();
+  return Random(n);
+}
+
+void SetDrawHook(std::function<int(int)> hook) { DrawHook() = std::move(hook); }
 
 bool ShellOpen(const std::string& target) {
   pid_t pid;

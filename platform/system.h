@@ -31,6 +31,13 @@ void Randomize();
 void RandomSeed(std::uint32_t seed);
 int Random(int n);
 
+// A draw of its own: reseeds from the high-resolution clock, then Random(n).
+// SetDrawHook fixes the draws (tests, the command line's --seed): while a
+// hook is set, Draw(n) returns hook(n), which must lie in 0 .. n-1; an
+// empty function restores the clock.
+int Draw(int n);
+void SetDrawHook(std::function<int(int)> hook);
+
 // Opens a web page, a mail address or a file with the default program.
 // Returns false when nothing could be started.
 bool ShellOpen(const std::string& target);

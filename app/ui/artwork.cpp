@@ -229,6 +229,69 @@ QPixmap ButtonPicture(const QString& character, int page, int size) {
   return pix;
 }
 
+QPixmap CoinPicture(bool front, int size) {
+  QPixmap pix(size, size);
+  pix.fill(Qt::transparent);
+  QPainter p(&pix);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  const qreal s = size;
+  const QPointF c(s / 2, s / 2);
+  const qreal r = s / 2 - 1.5;      // the disc
+  const qreal rim = s * 0.075;      // width of the raised outer rim
+  const qreal hole = s * 0.115;     // half the side of the square hole
+  const qreal lip = s * 0.035;      // the raised frame round the hole
+
+  // The disc without its hole, so that the background shows through.
+  QPainterPath body;
+  body.setFillRule(Qt::OddEvenFill);
+  body.addEllipse(c, r, r);
+  body.addRect(QRectF(c.x() - hole, c.y() - hole, 2 * hole, 2 * hole));
+  QRadialGradient bronze(c - QPointF(s * 0.18, s * 0.2), s * 0.75);
+  bronze.setColorAt(0.0, QColor(236, 198, 112));
+  bronze.setColorAt(0.55, QColor(196, 148, 62));
+  bronze.setColorAt(1.0, QColor(132, 92, 34));
+  p.setPen(QPen(QColor(96, 64, 22), 1.2));
+  p.setBrush(bronze);
+  p.drawPath(body);
+
+  // The raised rims, outer and round the hole.
+  const QColor ridge(110, 74, 26);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(QPen(ridge, 1.0));
+  p.drawEllipse(c, r - rim, r - rim);
+  p.drawRect(QRectF(c.x() - hole - lip, c.y() - hole - lip, 2 * (hole + lip), 2 * (hole + lip)));
+  p.setPen(QPen(QColor(255, 236, 180, 150), 0.8));
+  p.drawEllipse(c, r - rim - 1.2, r - rim - 1.2);
+
+  const qreal field = (r - rim + hole + lip) / 2;  // distance of the marks from the centre
+  p.setPen(QColor(84, 52, 14));
+  if (front) {
+    // Read top, bottom, right, left, as the old coins are read.
+    static const char* const kLegend[4] = {"太", "平", "通", "宝"};
+    const QPointF at[4] = {{c.x(), c.y() - field}, {c.x(), c.y() + field}, {c.x() + field, c.y()},
+                           {c.x() - field, c.y()}};
+    p.setFont(TitleFont(qMax(8, qRound(s * 0.2)), true));
+    const qreal box = s * 0.26;
+    for (int i = 0; i < 4; ++i)
+      p.drawText(QRectF(at[i].x() - box / 2, at[i].y() - box / 2, box, box), Qt::AlignCenter,
+                 gbk::ToQString(kLegend[i]));
+  } else {
+    // A crescent above the hole and a star below it.
+    const QPointF moon(c.x(), c.y() - field);
+    const qreal mr = s * 0.1;
+    QPainterPath crescent;
+    crescent.addEllipse(moon, mr * 1.6, mr);
+    QPainterPath bite;
+    bite.addEllipse(moon - QPointF(0, mr * 0.45), mr * 1.6, mr);
+    p.setBrush(QColor(120, 80, 26));
+    p.setPen(Qt::NoPen);
+    p.drawPath(crescent.subtracted(bite));
+    p.drawEllipse(QPointF(c.x(), c.y() + field), s * 0.045, s * 0.045);
+  }
+  return pix;
+}
+
 namespace {
 
 // A label with a leader line from the point it names.

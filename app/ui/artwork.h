@@ -15,6 +15,10 @@ QPixmap MenuBarBackground(QSize size);
 // A round seal carrying one character, coloured by the tab page (0..3).
 QPixmap ButtonPicture(const QString& character, int page, int size = 32);
 
+// A round bronze coin with a square hole: the front carries four
+// characters round the hole, the back a crescent and a star.
+QPixmap CoinPicture(bool front, int size = 56);
+
 // A page picture of a picture topic: the diagram of its family (0 风水 a
 // compass plate, 1 面相 the twelve palaces, 2 痣相 the places of moles,
 // 3 手相 the main lines of the palm), its title and the page.

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "app/ui/application.h"
+#include "app/ui/key_filter.h"
 #include "platform/gbk_qt.h"
 
 namespace ui {
@@ -20,33 +21,6 @@ namespace ui {
 namespace {
 
 QString Q(const std::string& gbkText) { return gbk::ToQString(gbkText); }
-
-// What the key filter sees of a key press: the typed character, or 0 for a
-// key that types nothing and passes untouched: arrows, Delete, Tab and
-// Shift+Tab (which move the focus between the boxes), and shortcuts such as
-// the paste keys.  Delete and Tab carry a control character as their text,
-// so they are named here before the text is looked at.
-char TypedChar(const QKeyEvent* key) {
-  if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return 0;
-  switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return 13;
-    case Qt::Key_Backspace:
-      return 8;
-    case Qt::Key_Delete:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-      return 0;
-    default:
-      break;
-  }
-  const QString text = key->text();
-  if (text.isEmpty()) return 0;
-  const char16_t c = text.at(0).unicode();
-  // A character outside ASCII is discarded like any letter.
-  return c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '\x7F';
-}
 
 // Text that an input method commits into a number box goes through the
 // same filter as typed keys: only its digits arrive.  True when the event

@@ -32,6 +32,7 @@
 
 #include "app/core/main_form.h"
 #include "app/ui/bazi_commands.h"
+#include "app/ui/divination_commands.h"
 #include "app/ui/gbk_box.h"
 #include "app/ui/dlg_numbers.h"
 #include "app/ui/dlg_star.h"
@@ -370,6 +371,7 @@ MainWindow::MainWindow(QWidget* parent)
   InstallBaziCommands(*this);
   InstallStarCommands(*this);
   InstallNumberCommands(Dispatcher(), this);
+  InstallDivinationCommands(*this);
 }
 
 MainWindow::~MainWindow() = default;

@@ -1,0 +1,255 @@
+#include "app/ui/dlg_hexagram.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTextLayout>
+#include <QVBoxLayout>
+
+#include "app/ui/application.h"
+#include "app/ui/artwork.h"
+#include "app/ui/fonts.h"
+#include "platform/gbk_qt.h"
+#include "textdb/notice.h"
+
+namespace ui {
+namespace {
+
+QString Q(const std::string& gbkText) { return gbk::ToQString(gbkText); }
+
+constexpr int kCoinSize = 56;
+constexpr double kPrintMarginMm = 12.7;
+constexpr int kPrintPoints = 9;
+
+// The dialog's filter "description|pattern" in the toolkit's form
+// "description (pattern)".
+QString FileFilter(const char* gbkFilter) {
+  const QString f = Q(gbkFilter);
+  const qsizetype bar = f.indexOf(QLatin1Char('|'));
+  return bar < 0 ? f : f.left(bar) + QStringLiteral(" (") + f.mid(bar + 1) + QStringLiteral(")");
+}
+
+std::unique_ptr<QPrinter> DefaultPrinter() {
+  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  if (info.isNull()) return nullptr;
+  return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+}
+
+QPushButton* Button(const char* caption, QWidget* parent) {
+  auto* b = new QPushButton(Q(caption), parent);
+  b->setAutoDefault(false);
+  return b;
+}
+
+}  // namespace
+
+bool PrintText(QPrinter& printer, const QString& text, const QFont& font) {
+  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                    QMarginsF(kPrintMarginMm, kPrintMarginMm, kPrintMarginMm, kPrintMarginMm),
+                                    QPageLayout::Millimeter));
+  QPainter p;
+  if (!p.begin(&printer)) return false;
+  const QFont f(font, &printer);
+  p.setFont(f);
+  // The painter's origin is the corner of the area inside the margins.
+  const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
+  const qreal width = area.width(), height = area.height();
+  qreal y = 0;
+  const QStringList paragraphs = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'));
+  for (const QString& paragraph : paragraphs) {
+    QTextLayout layout(paragraph, f, &printer);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) line.setLineWidth(width);
+    layout.endLayout();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+      const QTextLine line = layout.lineAt(i);
+      if (y > 0 && y + line.height() > height) {
+        if (!printer.newPage()) return false;
+        y = 0;
+      }
+      line.draw(&p, QPointF(0, y - line.y()));
+      y += line.height();
+    }
+  }
+  p.end();
+  return printer.printerState() != QPrinter::Error;
+}
+
+HexagramWindow::HexagramWindow(QWidget* parent) : QDialog(parent) {
+  using namespace divination;
+  setObjectName(QStringLiteral("FrmQigua"));
+  setWindowTitle(Q(kHexagramCaption));
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                 Qt::WindowCloseButtonHint);
+  setSizeGripEnabled(true);
+
+  auto* root = new QVBoxLayout(this);
+
+  // The legend, the casting mode and the brief words side by side.
+  auto* top = new QHBoxLayout;
+  auto* legend = new QGroupBox(Q(kLegendGroup), this);
+  auto* legendRow = new QHBoxLayout(legend);
+  for (bool front : {true, false}) {
+    auto* picture = new QLabel(legend);
+    picture->setPixmap(CoinPicture(front, 40));
+    legendRow->addWidget(picture);
+    legendRow->addWidget(new QLabel(Q(front ? kFrontCaption : kBackCaption), legend));
+  }
+  top->addWidget(legend);
+  auto* mode = new QGroupBox(Q(kModeGroup), this);
+  auto* modeColumn = new QVBoxLayout(mode);
+  coinMode_ = new QRadioButton(Q(kCoinModeCaption), mode);
+  autoMode_ = new QRadioButton(Q(kAutoModeCaption), mode);
+  autoMode_->setChecked(true);
+  modeColumn->addWidget(coinMode_);
+  modeColumn->addWidget(autoMode_);
+  top->addWidget(mode);
+  auto* briefGroup = new QGroupBox(Q(kBriefGroup), this);
+  auto* briefColumn = new QVBoxLayout(briefGroup);
+  brief_ = new QLabel(briefGroup);
+  brief_->setStyleSheet(QStringLiteral("color: navy;"));
+  QFont briefFont = SongFont(12);
+  briefFont.setBold(true);
+  brief_->setFont(briefFont);
+  brief_->setAlignment(Qt::AlignCenter);
+  briefColumn->addWidget(brief_);
+  top->addWidget(briefGroup, 1);
+  root->addLayout(top);
+
+  // The six toss buttons, each above its coin place.
+  auto* coins = new QGroupBox(this);
+  auto* grid = new QGridLayout(coins);
+  for (int k = 0; k < kCoins; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    toss_[i] = Button(TossCaption(k).c_str(), coins);
+    places_[i] = new QLabel(coins);
+    places_[i]->setFixedSize(kCoinSize, kCoinSize);
+    places_[i]->setAlignment(Qt::AlignCenter);
+    places_[i]->setStyleSheet(QStringLiteral("color: red;"));
+    grid->addWidget(toss_[i], 0, k, Qt::AlignHCenter);
+    grid->addWidget(places_[i], 1, k, Qt::AlignHCenter);
+    connect(toss_[i], &QPushButton::clicked, this, [this, k] { TossClick(k); });
+  }
+  root->addWidget(coins);
+
+  auto* buttons = new QHBoxLayout;
+  view_ = Button(kViewCastCaption, this);
+  print_ = Button(kPrintCaption, this);
+  save_ = Button(kSaveCaption, this);
+  anew_ = Button(kCastAnewCaption, this);
+  close_ = Button(kCloseCaption, this);
+  for (QPushButton* b : {view_, print_, save_, anew_, close_}) buttons->addWidget(b);
+  root->addLayout(buttons);
+
+  memo_ = new QPlainTextEdit(this);
+  memo_->setReadOnly(true);
+  memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  memo_->setFont(SongFont(9));
+  root->addWidget(memo_, 1);
+
+  connect(view_, &QPushButton::clicked, this, [this] { RzBitBtn1Click(); });
+  connect(anew_, &QPushButton::clicked, this, [this] { RzBitBtn11Click(); });
+  connect(coinMode_, &QRadioButton::clicked, this, [this] { RzBitBtn11Click(); });
+  connect(autoMode_, &QRadioButton::clicked, this, [this] { RzBitBtn11Click(); });
+  connect(print_, &QPushButton::clicked, this, [this] { RzBitBtn3Click(); });
+  connect(save_, &QPushButton::clicked, this, [this] { RzBitBtn2Click(); });
+  connect(close_, &QPushButton::clicked, this, &QDialog::close);
+
+  resize(560, 560);
+  if (QScreen* s = parent ? parent->screen() : screen()) {
+    QRect r = frameGeometry();
+    r.moveCenter(s->availableGeometry().center());
+    move(r.topLeft());
+  }
+  ShowState();
+}
+
+HexagramWindow::~HexagramWindow() = default;
+
+void HexagramWindow::ShowState() {
+  brief_->setText(Q(core_.brief));
+  const QString memo = Q(core_.memo);
+  if (memo_->toPlainText() != memo) memo_->setPlainText(memo);
+  for (int k = 0; k < divination::kCoins; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    toss_[i]->setEnabled(core_.TossEnabled(k));
+    switch (core_.Picture(k)) {
+      case divination::CoinPicture::None:
+        places_[i]->setText(Q(divination::kNotTossed));
+        break;
+      case divination::CoinPicture::Front:
+        places_[i]->setPixmap(CoinPicture(true, kCoinSize));
+        break;
+      case divination::CoinPicture::Back:
+        places_[i]->setPixmap(CoinPicture(false, kCoinSize));
+        break;
+    }
+  }
+}
+
+void HexagramWindow::RzBitBtn1Click() {
+  std::optional<int> next;
+  RunCommand([&] { next = core_.ViewCast(); });
+  ShowState();
+  if (!next) return;
+  const QString caption = Q(divination::kTossPromptCaption);
+  const QString text = Q(divination::TossPrompt(*next));
+  if (promptBox_) {
+    promptBox_(caption, text);
+  } else {
+    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, this);
+    box.exec();
+  }
+  toss_[static_cast<std::size_t>(*next)]->setFocus(Qt::OtherFocusReason);
+}
+
+void HexagramWindow::RzBitBtn11Click() {
+  core_.SetMode(coinMode_->isChecked() ? divination::CastMode::Coins : divination::CastMode::Auto);
+  ShowState();
+}
+
+void HexagramWindow::TossClick(int coin) {
+  core_.Toss(coin);
+  ShowState();
+}
+
+void HexagramWindow::RzBitBtn3Click() {
+  std::unique_ptr<QPrinter> printer = printerSource_ ? printerSource_() : DefaultPrinter();
+  if (!printer) {
+    textdb::ShowNotice("这台电脑没有安装打印机，无法打印。请先安装打印机。");
+    return;
+  }
+  QFont font = SongFont(kPrintPoints);
+  font.setPointSize(kPrintPoints);
+  if (!PrintText(*printer, memo_->toPlainText(), font)) textdb::ShowNotice("打印失败，请检查打印机。");
+}
+
+void HexagramWindow::RzBitBtn2Click() {
+  if (!divination::HasTextToSave(core_.memo)) return;
+  QString name;
+  if (askSaveName_) {
+    name = askSaveName_();
+  } else {
+    QFileDialog dialog(this, Q(divination::kSaveDialogTitle));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(FileFilter(divination::kSaveFilter));
+    dialog.selectFile(Q(divination::kSaveProposedName));
+    if (dialog.exec() == QDialog::Accepted) name = dialog.selectedFiles().value(0);
+  }
+  if (name.isEmpty()) return;
+  // A write failure is passed over; nothing half-written is left behind.
+  divination::SaveMemo(core_.memo, QFile::encodeName(name).toStdString());
+}
+
+}  // namespace ui

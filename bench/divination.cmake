@@ -1,0 +1,1 @@
+zorvath_bench(bench_divination SOURCES bench_divination.cpp DEPS zorvath_divination)
