@@ -33,6 +33,7 @@
 #include "app/core/main_form.h"
 #include "app/ui/bazi_commands.h"
 #include "app/ui/gbk_box.h"
+#include "app/ui/dlg_calendar.h"
 #include "app/ui/dlg_numbers.h"
 #include "app/ui/dlg_star.h"
 #include "app/ui/application.h"
@@ -370,6 +371,7 @@ MainWindow::MainWindow(QWidget* parent)
   InstallBaziCommands(*this);
   InstallStarCommands(*this);
   InstallNumberCommands(Dispatcher(), this);
+  InstallCalendarCommands(Dispatcher(), this);
 }
 
 MainWindow::~MainWindow() = default;
