@@ -33,6 +33,7 @@
 #include "app/core/main_form.h"
 #include "app/ui/bazi_commands.h"
 #include "app/ui/gbk_box.h"
+#include "app/ui/dlg_almanac.h"
 #include "app/ui/dlg_calendar.h"
 #include "app/ui/dlg_numbers.h"
 #include "app/ui/dlg_star.h"
@@ -372,6 +373,7 @@ MainWindow::MainWindow(QWidget* parent)
   InstallStarCommands(*this);
   InstallNumberCommands(Dispatcher(), this);
   InstallCalendarCommands(Dispatcher(), this);
+  InstallAlmanacCommands(Dispatcher(), this);
 }
 
 MainWindow::~MainWindow() = default;
