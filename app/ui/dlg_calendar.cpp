@@ -122,8 +122,8 @@ CalendarWindow::CalendarWindow(QWidget* parent)
   setFont(SongFont(9));
 
   // The watermark first, so that everything else lies over it.
-  label20_ = PlacedLabel(this, QString(), PixelFont(64, true), QRect(kGridLeft, 84, 160, 80), Qt::AlignCenter);
-  label16_ = PlacedLabel(this, QString(), PixelFont(120, true), QRect(176, 100, 150, 140), Qt::AlignCenter);
+  label20_ = PlacedLabel(this, QString(), PixelFont(64), QRect(kGridLeft, 84, 160, 80), Qt::AlignCenter);
+  label16_ = PlacedLabel(this, QString(), PixelFont(120), QRect(176, 100, 150, 140), Qt::AlignCenter);
   for (QLabel* l : {label20_, label16_}) {
     SetTextColour(l, kWatermark);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -132,8 +132,8 @@ CalendarWindow::CalendarWindow(QWidget* parent)
   BuildTopRow();
   BuildGrid();
 
-  label22_ = PlacedLabel(this, QString(), SongFont(9), QRect(196, 292, 70, 18), Qt::AlignRight | Qt::AlignVCenter);
-  label21_ = PlacedLabel(this, QString(), PixelFont(14, true), QRect(270, 292, 56, 18),
+  label22_ = PlacedLabel(this, QString(), SongFont(9), QRect(196, 294, 70, 18), Qt::AlignRight | Qt::AlignVCenter);
+  label21_ = PlacedLabel(this, QString(), PixelFont(14, true), QRect(270, 294, 56, 18),
                          Qt::AlignRight | Qt::AlignVCenter);
   SetTextColour(label21_, kMonthRed);
 
@@ -146,11 +146,11 @@ CalendarWindow::CalendarWindow(QWidget* parent)
 }
 
 void CalendarWindow::BuildTopRow() {
-  label17_ = PlacedLabel(this, QString(), PixelFont(32, true), QRect(8, 4, 40, 40), Qt::AlignRight | Qt::AlignVCenter);
+  label17_ = PlacedLabel(this, QString(), PixelFont(32), QRect(8, 4, 40, 40), Qt::AlignRight | Qt::AlignVCenter);
   PlacedLabel(this, Q("月"), PixelFont(16), QRect(50, 20, 18, 20));
   upDown2_ = new UpDown(1, 12, this);
   upDown2_->move(70, 10);
-  label1_ = PlacedLabel(this, QString(), PixelFont(29, true), QRect(96, 6, 70, 36), Qt::AlignRight | Qt::AlignVCenter);
+  label1_ = PlacedLabel(this, QString(), PixelFont(29), QRect(96, 6, 70, 36), Qt::AlignRight | Qt::AlignVCenter);
   SetTextColour(label1_, kYearBlue);
   PlacedLabel(this, Q("年"), PixelFont(16), QRect(168, 20, 18, 20));
   upDown1_ = new UpDown(calendar::kFirstTableYear, calendar::kLastTableYear, this);
@@ -178,7 +178,7 @@ void CalendarWindow::BuildGrid() {
   // Weekday headings above and below the grid; Sunday and Saturday in red.
   const int rows = (calendar::kGridCells + 6) / 7;
   for (int c = 0; c < 7; ++c) {
-    for (int y : {kGridTop - 18, kGridTop + rows * kRowPitch + 2}) {
+    for (int y : {kGridTop - 18, kGridTop + rows * kRowPitch + 6}) {
       QLabel* h = PlacedLabel(this, Q(kWeekdays[c]), SongFont(9),
                               QRect(kGridLeft + c * kColumnPitch, y, kColumnPitch, 14), Qt::AlignCenter);
       if (c == 0 || c == 6) SetTextColour(h, kMonthRed);
