@@ -1,5 +1,7 @@
 #include "calendar/day_calendar.h"
 
+#include "calendar/lunar.h"
+
 #include <cstdlib>
 
 namespace calendar {
@@ -38,18 +40,6 @@ const std::uint32_t CalendarYearTable[kTableYears] = {
 };
 
 const char* const MonthTitles[13] = {"", "正", "二", "三", "四", "五", "六", "七", "八", "九", "十", "冬", "腊"};
-
-const char* const DayTitles[31] = {
-    "",     "初一", "初二", "初三", "初四", "初五", "初六", "初七", "初八", "初九", "初十",
-    "十一", "十二", "十三", "十四", "十五", "十六", "十七", "十八", "十九", "二十",
-    "廿一", "廿二", "廿三", "廿四", "廿五", "廿六", "廿七", "廿八", "廿九", "三十"};
-
-const char* const TermTitles[25] = {"",     "小寒", "大寒", "立春", "雨水", "惊蛰", "春分", "清明", "谷雨",
-                                    "立夏", "小满", "芒种", "夏至", "小暑", "大暑", "立秋", "处暑",
-                                    "白露", "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至"};
-
-const char* const YearAnimals[12] = {"子鼠", "丑牛", "寅虎", "卯兔", "辰龙", "巳蛇",
-                                     "午马", "未羊", "申猴", "酉鸡", "戌狗", "亥猪"};
 
 namespace {
 
@@ -147,8 +137,7 @@ std::string LunarMonthTitle(platform::DateValue date) { return MonthTitleOf(Luna
 std::string LunarDayTitle(platform::DateValue date) {
   const int code = LunarCode(date);
   if (code == 0) return std::string();
-  const int d = DayOfCode(code);
-  return d >= 1 && d <= 30 ? DayTitles[d] : std::string();
+  return LunarDayName(DayOfCode(code));
 }
 
 std::string LunarFestival(platform::DateValue date) {
@@ -183,7 +172,8 @@ std::string SolarTermTitle(platform::DateValue date) {
   const std::uint8_t byte = TermDayTable[ymd.year - kFirstTableYear][ymd.month - 1];
   const int termDay = ymd.day < 15 ? 15 - (byte >> 4) : 15 + (byte & 0x0F);
   if (ymd.day != termDay) return std::string();
-  return TermTitles[ymd.day <= 15 ? 2 * ymd.month - 1 : 2 * ymd.month];
+  // Terms 2M - 1 and 2M of the year (counted from 1) fall in month M.
+  return SolarTerms[ymd.day <= 15 ? 2 * ymd.month - 2 : 2 * ymd.month - 1].name;
 }
 
 std::string PublicHoliday(int day, platform::DateValue date) {
@@ -250,7 +240,7 @@ std::string YearAnimal(platform::DateValue date) {
     const int m = std::abs(MonthOfCode(LunarCode(date)));
     if (m == 11 || m == 12) r = (r + 11) % 12;
   }
-  return YearAnimals[r];
+  return std::string(Branches[r]) + Animals[r];  // 子鼠 for 1972
 }
 
 std::string SignOfDay(int day, platform::DateValue date) {

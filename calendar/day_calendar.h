@@ -39,11 +39,10 @@ extern const std::uint32_t CalendarYearTable[kTableYears];
 // Built from the solar-term astronomy (see term_days.cpp).
 extern const std::array<std::array<std::uint8_t, 12>, kTableYears> TermDayTable;
 
-// Name tables.
-extern const char* const MonthTitles[13];  // index 1-12: 正 二 … 十 冬 腊
-extern const char* const DayTitles[31];    // index 1-30: 初一 … 三十
-extern const char* const TermTitles[25];   // index 1-24: 小寒 … 冬至
-extern const char* const YearAnimals[12];  // 子鼠 丑牛 … 亥猪, 子鼠 for 1972
+// The month characters of the lunar month titles, index 1-12: 正 二 … 十 冬 腊.
+// The day titles, the term names and the branches and animals of the year
+// are those of calendar/lunar.h.
+extern const char* const MonthTitles[13];
 
 // 1-366.
 int DayOfYear(platform::DateValue date);

@@ -1,6 +1,7 @@
 #include "calendar/month_grid.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "calendar/day_calendar.h"
 
@@ -26,7 +27,7 @@ namespace {
 void FillText(GridCell& cell, platform::DateValue monthDate, platform::DateValue day) {
   cell.text = LunarDayTitle(day);
   cell.colour = CellColour::Template;
-  if (cell.text == DayTitles[1]) {
+  if (std::abs(LunarCode(day)) % 100 == 1) {  // the first day shows the month
     cell.text = LunarMonthTitle(day);
     cell.colour = CellColour::Red;
   }
