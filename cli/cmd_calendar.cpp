@@ -10,27 +10,6 @@
 
 namespace {
 
-// Collects output lines and writes them in large blocks, so that printing a
-// range of two centuries does not pay the text conversion once per line.
-class BlockWriter {
- public:
-  ~BlockWriter() { Flush(); }
-  void Line(const std::string& gbkLine) {
-    if (!block_.empty()) block_ += '\n';
-    block_ += gbkLine;
-    if (block_.size() >= kBlockBytes) Flush();
-  }
-  void Flush() {
-    if (block_.empty()) return;
-    cli::Out(block_);
-    block_.clear();
-  }
-
- private:
-  static constexpr std::size_t kBlockBytes = 1 << 16;
-  std::string block_;
-};
-
 void RejectOptions(const cli::Args& args) {
   const auto unknown = args.Unknown({});
   if (!unknown.empty()) throw cli::UsageError{"unknown option --" + unknown.front()};
@@ -63,7 +42,7 @@ int ParseNumber(const std::string& text, const char* what) {
 int RunLunar(const cli::Args& args) {
   int from, to;
   ParseRange(args, from, to);
-  BlockWriter out;
+  cli::BlockWriter out;
   for (int day = from; day <= to; ++day) {
     const calendar::LunarDate lunar = calendar::SolarToLunar(day);
     out.Line(platform::FormatDate(day) + '\t' + std::to_string(lunar.year) + '\t' +
@@ -95,7 +74,7 @@ int RunSolar(const cli::Args& args) {
 int RunTerm(const cli::Args& args) {
   int from, to;
   ParseRange(args, from, to);
-  BlockWriter out;
+  cli::BlockWriter out;
   for (int day = from; day <= to; ++day)
     out.Line(platform::FormatDate(day) + '\t' + calendar::SolarTermOfDay(day));
   return 0;

@@ -33,6 +33,18 @@ void Out(const std::string& gbkLine);
 // An error message (GBK) on standard error.
 void Err(const std::string& gbkLine);
 
+// Collects output lines and writes them in large blocks, so that printing a
+// range of many days does not pay the text conversion once per line.
+class BlockWriter {
+ public:
+  ~BlockWriter() { Flush(); }
+  void Line(const std::string& gbkLine);
+  void Flush();
+
+ private:
+  std::string block_;
+};
+
 // Thrown by a command for bad usage: message on stderr, exit code 2.
 struct UsageError {
   std::string message;  // GBK

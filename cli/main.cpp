@@ -81,6 +81,19 @@ void Err(const std::string& gbkLine) {
   std::fwrite(utf8.data(), 1, utf8.size(), stderr);
 }
 
+void BlockWriter::Line(const std::string& gbkLine) {
+  constexpr std::size_t kBlockBytes = 1 << 16;
+  if (!block_.empty()) block_ += '\n';
+  block_ += gbkLine;
+  if (block_.size() >= kBlockBytes) Flush();
+}
+
+void BlockWriter::Flush() {
+  if (block_.empty()) return;
+  Out(block_);
+  block_.clear();
+}
+
 }  // namespace cli
 
 namespace {

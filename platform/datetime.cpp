@@ -103,6 +103,12 @@ DateValue EncodeDateTime(int year, int month, int day, int hour, int minute, int
          (((hour * 60.0 + minute) * 60.0 + second) * 1000.0 + millisecond) / 86400000.0;
 }
 
+int DayOfWeek(DateValue value) {
+  // Day 0, 30 December 1899, was a Saturday.
+  const int r = DatePart(value) % 7;
+  return (r + 6 + (r < 0 ? 7 : 0)) % 7 + 1;
+}
+
 std::optional<DateValue> ParseDate(std::string_view text) {
   text = TrimBlanks(text);
   auto parts = Split(text, '-');

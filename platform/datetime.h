@@ -36,6 +36,8 @@ DateValue EncodeDateTime(int year, int month, int day, int hour, int minute, int
                          int millisecond = 0);
 // Whole day number of a value (floor).
 int DatePart(DateValue value);
+// The weekday of the day of a value: 1 = Sunday ... 7 = Saturday.
+int DayOfWeek(DateValue value);
 
 // The process date format: year, month and day joined by "-", each with or
 // without leading zeros.  Text that names no existing day, or is not of that

@@ -34,6 +34,8 @@
 #include "app/ui/bazi_commands.h"
 #include "app/ui/divination_commands.h"
 #include "app/ui/gbk_box.h"
+#include "app/ui/dlg_almanac.h"
+#include "app/ui/dlg_calendar.h"
 #include "app/ui/dlg_numbers.h"
 #include "app/ui/dlg_star.h"
 #include "app/ui/application.h"
@@ -372,6 +374,8 @@ MainWindow::MainWindow(QWidget* parent)
   InstallStarCommands(*this);
   InstallNumberCommands(Dispatcher(), this);
   InstallDivinationCommands(*this);
+  InstallCalendarCommands(Dispatcher(), this);
+  InstallAlmanacCommands(Dispatcher(), this);
 }
 
 MainWindow::~MainWindow() = default;

@@ -1,0 +1,171 @@
+#include "almanac/almanac.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/gbk.h"
+#include "textdb/connection.h"
+#include "textdb/lookup.h"
+#include "textdb/notice.h"
+
+namespace almanac {
+
+const char* const kCaption = "黄道吉日";
+const char* const kChooseLabel = "选择黄历：";
+const char* const kOverviewLabel = "当日统览：";
+const char* const kResultGroup = "测算结果：";
+const char* const kGlossaryGroup = "黄历名词解释：";
+const char* const kRunCaption = "测算";
+const char* const kCloseCaption = "关闭";
+const char* const kYearCaption = "年";
+const char* const kMonthCaption = "月";
+const char* const kDayCaption = "日";
+
+const char* const kNoYearMessage = "请选择年!";
+const char* const kNoMonthMessage = "请选择月!";
+const char* const kNoDayMessage = "请选择日!";
+const char* const kInvalidDateMessage = "请选择有效的日期!";
+
+namespace {
+
+std::vector<std::string> Numbers(int from, int to, int width) {
+  std::vector<std::string> items;
+  for (int n = from; n <= to; ++n) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%0*d", width, n);
+    items.emplace_back(buf);
+  }
+  return items;
+}
+
+// The labelled columns in the order the memo shows them.
+struct Column {
+  const char* name;
+  const char* label;
+  std::string Entry::*value;
+};
+const Column kColumns[] = {
+    {"suici", "岁次:", &Entry::suici},        {"tszf", "每日胎神占方:", &Entry::tszf},
+    {"wuhang", "五行:", &Entry::wuhang},      {"cong", "冲:", &Entry::cong},
+    {"pzbj", "彭祖百忌:", &Entry::pzbj},      {"jsyq", "吉神宜趋:", &Entry::jsyq},
+    {"yi", "宜:", &Entry::yi},                {"xsyq", "凶神宜忌:", &Entry::xsyq},
+    {"ji", "忌:", &Entry::ji},
+};
+
+std::string TrimmedField(const textdb::Query& q, const char* name) {
+  return gbk::Trim(q.FieldByName(name).AsString());
+}
+
+// The activities of a 宜 or 忌 list: names separated by blanks.
+bool ListNames(const std::string& list, const std::string& name) {
+  std::size_t start = 0;
+  while (start <= list.size()) {
+    std::size_t end = list.find(' ', start);
+    if (end == std::string::npos) end = list.size();
+    if (end > start && list.compare(start, end - start, name) == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+bool Refuse(const char* message) {
+  textdb::ShowNotice(message);
+  return false;
+}
+
+// The day spirit: the last word of the overview text.
+std::string LastWord(const std::string& text) {
+  const std::size_t blank = text.find_last_of(' ');
+  return blank == std::string::npos ? text : text.substr(blank + 1);
+}
+
+}  // namespace
+
+const std::vector<std::string>& YearItems() {
+  static const std::vector<std::string> items = Numbers(2019, 2030, 4);
+  return items;
+}
+
+const std::vector<std::string>& MonthItems() {
+  static const std::vector<std::string> items = Numbers(1, 12, 2);
+  return items;
+}
+
+const std::vector<std::string>& DayItems() {
+  static const std::vector<std::string> items = Numbers(1, 31, 2);
+  return items;
+}
+
+std::string DayStatement(const std::string& dateText) {
+  return "Select top 1 * from huangdao where gn = #" + dateText + "#";
+}
+
+std::optional<Entry> LookupDay(textdb::Query& query, const std::string& dateText) {
+  return textdb::Lookup<std::optional<Entry>>(
+      query, DayStatement(dateText), textdb::FailStyle::Raise, std::nullopt,
+      [](const textdb::Query& q) -> std::optional<Entry> {
+        if (q.Eof()) return std::nullopt;
+        Entry e;
+        e.nn = TrimmedField(q, "nn");
+        for (const Column& c : kColumns) e.*c.value = TrimmedField(q, c.name);
+        return e;
+      });
+}
+
+std::string OverviewLine(const std::string& dateText, const Entry& entry) { return dateText + "  " + entry.nn; }
+
+std::vector<std::string> MemoLines(const Entry& entry) {
+  std::vector<std::string> lines;
+  for (const Column& c : kColumns) {
+    if (!lines.empty()) lines.emplace_back();
+    lines.push_back(c.label + entry.*c.value);
+  }
+  return lines;
+}
+
+AlmanacDialog::AlmanacDialog() : query_(textdb::BirthDbConnection()) {}
+
+void AlmanacDialog::Show(platform::DateValue today) {
+  const platform::Ymd ymd = platform::DecodeDate(today);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%04d", ymd.year);
+  year = buf;
+  std::snprintf(buf, sizeof buf, "%02d", ymd.month);
+  month = buf;
+  std::snprintf(buf, sizeof buf, "%02d", ymd.day);
+  day = buf;
+  Run();
+}
+
+bool AlmanacDialog::Run() {
+  const std::string y = gbk::Trim(year), m = gbk::Trim(month), d = gbk::Trim(day);
+  if (y.empty()) return Refuse(kNoYearMessage);
+  if (m.empty()) return Refuse(kNoMonthMessage);
+  if (d.empty()) return Refuse(kNoDayMessage);
+  // Only text that names a day reaches the statement: digits and "-".
+  const std::string dateText = y + "-" + m + "-" + d;
+  if (!platform::ParseDate(dateText)) return Refuse(kInvalidDateMessage);
+  const std::optional<Entry> entry = LookupDay(query_, dateText);
+  if (!entry) return false;
+  overview = OverviewLine(dateText, *entry);
+  memo = MemoLines(*entry);
+  return true;
+}
+
+std::vector<FoundDay> FindDays(const std::string& activity, platform::DateValue from, platform::DateValue to) {
+  const std::string statement = "Select gn,nn,yi,ji from huangdao where gn >= #" + platform::FormatDate(from) +
+                                "# and gn <= #" + platform::FormatDate(to) + "# order by gn";
+  textdb::Query query(textdb::BirthDbConnection());
+  query.SetSql(statement);
+  query.Open();
+  std::vector<FoundDay> days;
+  for (; !query.Eof(); query.Next()) {
+    const std::string yi = TrimmedField(query, "yi");
+    if (!ListNames(yi, activity) || ListNames(TrimmedField(query, "ji"), activity)) continue;
+    days.push_back({query.FieldByName("gn").AsDateTime(), LastWord(TrimmedField(query, "nn")), yi});
+  }
+  query.Close();
+  return days;
+}
+
+}  // namespace almanac

@@ -1,0 +1,109 @@
+// The almanac of auspicious days: the entry of one solar date from table
+// huangdao (VelBirth.dll), shown as an overview line and seventeen memo
+// lines; a glossary of the almanac's terms; and a search of the days that
+// favour an activity.
+//
+// Nothing of an entry is computed here: each day is one row of the table.
+// The lookup fails in the error-box style: a database error leaves the
+// lookup as textdb::DbError and the caller's error box shows it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/datetime.h"
+#include "textdb/query.h"
+
+namespace almanac {
+
+// Fixed texts of the dialog (GBK).
+extern const char* const kCaption;         // 黄道吉日
+extern const char* const kChooseLabel;     // 选择黄历：
+extern const char* const kOverviewLabel;   // 当日统览：
+extern const char* const kResultGroup;     // 测算结果：
+extern const char* const kGlossaryGroup;   // 黄历名词解释：
+extern const char* const kRunCaption;      // 测算
+extern const char* const kCloseCaption;    // 关闭
+extern const char* const kYearCaption;     // 年
+extern const char* const kMonthCaption;    // 月
+extern const char* const kDayCaption;      // 日
+
+// The items of the three drop-down boxes: the years 2019-2030, the months
+// 01-12 and the days 01-31.  The boxes take any typed text as well.
+const std::vector<std::string>& YearItems();
+const std::vector<std::string>& MonthItems();
+const std::vector<std::string>& DayItems();
+
+// The glossary memo: one term a line, term + " ：" + explanation, the
+// explanations of 破土 and 开市 over two lines.
+const std::vector<std::string>& GlossaryLines();
+
+// One row of huangdao, every value trimmed.
+struct Entry {
+  std::string nn;      // overview: lunar date, weekday, day spirit
+  std::string suici;   // 岁次
+  std::string tszf;    // 每日胎神占方
+  std::string wuhang;  // 五行
+  std::string cong;    // 冲
+  std::string pzbj;    // 彭祖百忌
+  std::string jsyq;    // 吉神宜趋
+  std::string yi;      // 宜
+  std::string xsyq;    // 凶神宜忌
+  std::string ji;      // 忌
+};
+
+// The statement of one day: the date text as typed goes between the two #
+// of a date literal.  The caller has checked that it names a date.
+std::string DayStatement(const std::string& dateText);
+
+// The row of the day on a query connected to VelBirth.dll; nullopt when the
+// table has none.  Throws textdb::DbError.
+std::optional<Entry> LookupDay(textdb::Query& query, const std::string& dateText);
+
+// date text + two blanks + nn.
+std::string OverviewLine(const std::string& dateText, const Entry& entry);
+// The nine labelled lines from 岁次 to 忌, an empty line between each two.
+std::vector<std::string> MemoLines(const Entry& entry);
+
+// The dialog without its window: the three boxes, the overview line and the
+// memo, and the owned query.
+class AlmanacDialog {
+ public:
+  // Connects the dialog's query to VelBirth.dll.
+  AlmanacDialog();
+
+  // Showing: the boxes take today's date (year, two-digit month and day)
+  // and the day is looked up at once.
+  void Show(platform::DateValue today);
+  // "测算": checks the boxes (a notice for a missing or impossible date) and
+  // shows the day's entry.  A date without a row leaves what was shown.
+  // True when an entry was shown.  Throws textdb::DbError.
+  bool Run();
+
+  std::string year, month, day;   // the three boxes (GBK, as typed)
+  std::string overview;           // the red overview line
+  std::vector<std::string> memo;  // the result memo
+
+ private:
+  textdb::Query query_;
+};
+
+// The notices of "测算".
+extern const char* const kNoYearMessage;       // 请选择年!
+extern const char* const kNoMonthMessage;      // 请选择月!
+extern const char* const kNoDayMessage;        // 请选择日!
+extern const char* const kInvalidDateMessage;  // 请选择有效的日期!
+
+// A day that favours an activity.
+struct FoundDay {
+  platform::DateValue date = 0;
+  std::string spirit;  // the day spirit, the last word of nn (青龙(黄道) …)
+  std::string yi;
+};
+// Every day from `from` to `to` whose 宜 names the activity and whose 忌 does
+// not, in date order, read with one statement over the range.  Throws
+// textdb::DbError.
+std::vector<FoundDay> FindDays(const std::string& activity, platform::DateValue from, platform::DateValue to);
+
+}  // namespace almanac

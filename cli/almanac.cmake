@@ -1,0 +1,1 @@
+list(APPEND ZORVATH_CLI_LIBS zorvath_almanac)

@@ -1,0 +1,196 @@
+// The almanac core on a small table huangdao: the seventeen memo lines, the
+// notices, typed dates, a day without a row, database failures, the glossary
+// and the search by activity.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "almanac/almanac.h"
+#include "tests/textdb_fixture.h"
+#include "textdb/notice.h"
+#include "textdb/query.h"
+
+namespace {
+
+using platform::EncodeDate;
+
+// Rows in the table's formats.
+const char* const kTable =
+    "create table huangdao (gn DATETIME, nn TEXT, suici TEXT, tszf TEXT, wuhang TEXT, cong TEXT, pzbj TEXT, "
+    "jsyq TEXT, yi TEXT, xsyq TEXT, ji TEXT);"
+    "insert into huangdao values ('2024-03-05 00:00:00', ' 农历正月廿五 星期二 司命(黄道) ', '甲辰年 丁卯月 甲子日 ',"
+    " '占门碓 外东南', '海中金 满执位', '冲马(戊午)煞南', '甲不开仓财物耗散 子不问卜自惹祸殃',"
+    " '天恩 民日 天巫', '祭祀 祈福 嫁娶 出行', '灾煞 天火', '动土 破土');"
+    "insert into huangdao values ('2024-03-06 00:00:00', '农历正月廿六 星期三 勾陈(黑道)', '甲辰年 丁卯月 乙丑日',"
+    " '碓磨厕 外东南', '海中金 平执位', '冲羊(己未)煞东', '乙不栽植千株不长 丑不冠带主不还乡',"
+    " '天恩 不将', '诸事不宜', '死神 月煞', '嫁娶 出行');"
+    "insert into huangdao values ('2024-03-07 00:00:00', '农历正月廿七 星期四 青龙(黄道)', '甲辰年 丁卯月 丙寅日',"
+    " '厨灶炉 外正南', '炉中火 定执位', '冲猴(庚申)煞北', '丙不修灶必见灾殃 寅不祭祀神鬼不尝',"
+    " '天德 月德 三合', '嫁娶 纳采 订盟 开市', '五虚 八风', '安葬');"
+    "insert into huangdao values ('2035-01-01 00:00:00', '农历冬月廿三 星期一 明堂(黄道)', '甲寅年 丙子月 己卯日',"
+    " '占门床 外正南', '城头土 成执位', '冲鸡(辛酉)煞西', '己不破券二比并亡 卯不穿井水泉不香',"
+    " '母仓 天喜', '嫁娶 出行', '大煞', '开市');";
+
+class Almanac : public ::testing::Test {
+ protected:
+  Almanac() { dir_.Exec("VelBirth.dll", kTable); }
+  textdb_test::DbFolder dir_;
+  textdb::RecordingNotifier notices_;
+  textdb::ScopedNotifier scope_{&notices_};
+};
+
+const std::vector<std::string> kMarch5 = {
+    "岁次:甲辰年 丁卯月 甲子日", "", "每日胎神占方:占门碓 外东南", "", "五行:海中金 满执位", "",
+    "冲:冲马(戊午)煞南", "", "彭祖百忌:甲不开仓财物耗散 子不问卜自惹祸殃", "", "吉神宜趋:天恩 民日 天巫", "",
+    "宜:祭祀 祈福 嫁娶 出行", "", "凶神宜忌:灾煞 天火", "", "忌:动土 破土",
+};
+
+TEST_F(Almanac, ShowsTodaysEntryAtOnce) {
+  textdb::StatementRecorder statements;
+  almanac::AlmanacDialog dlg;
+  dlg.Show(EncodeDate(2024, 3, 5) + 0.75);
+  EXPECT_EQ(dlg.year, "2024");
+  EXPECT_EQ(dlg.month, "03");
+  EXPECT_EQ(dlg.day, "05");
+  EXPECT_EQ(dlg.overview, "2024-03-05  农历正月廿五 星期二 司命(黄道)");
+  EXPECT_EQ(dlg.memo, kMarch5);
+  EXPECT_EQ(statements.Statements(),
+            std::vector<std::string>{"Select top 1 * from huangdao where gn = #2024-03-05#"});
+  EXPECT_TRUE(notices_.notices.empty());
+}
+
+TEST_F(Almanac, TypedDatesGoIntoTheStatementAsTyped) {
+  struct Case {
+    const char *y, *m, *d;
+    const char* statement;
+    const char* overview;
+  } cases[] = {
+      {"2024", "3", "5", "Select top 1 * from huangdao where gn = #2024-3-5#", "2024-3-5  农历正月廿五 星期二 司命(黄道)"},
+      {" 2024 ", "03 ", "6", "Select top 1 * from huangdao where gn = #2024-03-6#",
+       "2024-03-6  农历正月廿六 星期三 勾陈(黑道)"},
+      // A year beyond the drop-down's items.
+      {"2035", "1", "01", "Select top 1 * from huangdao where gn = #2035-1-01#",
+       "2035-1-01  农历冬月廿三 星期一 明堂(黄道)"},
+  };
+  for (const Case& c : cases) {
+    textdb::StatementRecorder statements;
+    almanac::AlmanacDialog dlg;
+    dlg.year = c.y;
+    dlg.month = c.m;
+    dlg.day = c.d;
+    EXPECT_TRUE(dlg.Run());
+    EXPECT_EQ(statements.Statements(), std::vector<std::string>{c.statement});
+    EXPECT_EQ(dlg.overview, c.overview);
+    EXPECT_EQ(dlg.memo.size(), 17u);
+  }
+  EXPECT_TRUE(notices_.notices.empty());
+}
+
+TEST_F(Almanac, RefusedDatesShowTheirNoticeAndChangeNothing) {
+  struct Case {
+    const char *y, *m, *d;
+    const char* notice;
+  } cases[] = {
+      {"", "03", "05", "请选择年!"},      {"  ", "", "", "请选择年!"},
+      {"2024", " ", "05", "请选择月!"},   {"2024", "03", "", "请选择日!"},
+      {"2024", "13", "01", "请选择有效的日期!"}, {"2024", "02", "30", "请选择有效的日期!"},
+      {"2023", "02", "29", "请选择有效的日期!"}, {"2024", "3", "5#", "请选择有效的日期!"},
+      {"2024'", "3", "5", "请选择有效的日期!"},  {"2024", "3-1", "5", "请选择有效的日期!"},
+      {"0", "1", "1", "请选择有效的日期!"},
+  };
+  almanac::AlmanacDialog dlg;
+  dlg.Show(EncodeDate(2024, 3, 5));
+  for (const Case& c : cases) {
+    textdb::StatementRecorder statements;
+    notices_.notices.clear();
+    dlg.year = c.y;
+    dlg.month = c.m;
+    dlg.day = c.d;
+    EXPECT_FALSE(dlg.Run());
+    EXPECT_EQ(notices_.notices, std::vector<std::string>{c.notice}) << c.y << "-" << c.m << "-" << c.d;
+    EXPECT_TRUE(statements.Statements().empty());
+    EXPECT_EQ(dlg.overview, "2024-03-05  农历正月廿五 星期二 司命(黄道)");
+    EXPECT_EQ(dlg.memo, kMarch5);
+  }
+}
+
+TEST_F(Almanac, ADayWithoutARowLeavesThePreviousEntry) {
+  almanac::AlmanacDialog dlg;
+  dlg.Show(EncodeDate(2024, 3, 5));
+  dlg.day = "08";
+  EXPECT_FALSE(dlg.Run());
+  EXPECT_TRUE(notices_.notices.empty());
+  EXPECT_EQ(dlg.overview, "2024-03-05  农历正月廿五 星期二 司命(黄道)");
+  EXPECT_EQ(dlg.memo, kMarch5);
+  // Opening on a day without a row shows nothing at all.
+  almanac::AlmanacDialog fresh;
+  fresh.Show(EncodeDate(2024, 3, 8));
+  EXPECT_EQ(fresh.day, "08");
+  EXPECT_EQ(fresh.overview, "");
+  EXPECT_TRUE(fresh.memo.empty());
+}
+
+TEST_F(Almanac, ADatabaseFailureReachesTheCaller) {
+  dir_.Exec("VelBirth.dll", "drop table huangdao;");
+  almanac::AlmanacDialog dlg;
+  dlg.year = "2024";
+  dlg.month = "3";
+  dlg.day = "5";
+  EXPECT_THROW(dlg.Run(), textdb::DbError);
+  EXPECT_THROW(almanac::FindDays("嫁娶", EncodeDate(2024, 1, 1), EncodeDate(2024, 12, 31)), textdb::DbError);
+}
+
+TEST_F(Almanac, FindsTheDaysThatFavourAnActivity) {
+  auto dates = [](const std::vector<almanac::FoundDay>& days) {
+    std::vector<std::string> out;
+    for (const auto& d : days) out.push_back(platform::FormatDate(d.date) + " " + d.spirit + " " + d.yi);
+    return out;
+  };
+  const auto from = EncodeDate(2024, 3, 5), to = EncodeDate(2035, 1, 1);
+  // 嫁娶 on 6 March is in 忌 (and 宜 is 诸事不宜); 2035 holds it too.
+  EXPECT_EQ(dates(almanac::FindDays("嫁娶", from, to)),
+            (std::vector<std::string>{"2024-03-05 司命(黄道) 祭祀 祈福 嫁娶 出行",
+                                      "2024-03-07 青龙(黄道) 嫁娶 纳采 订盟 开市",
+                                      "2035-01-01 明堂(黄道) 嫁娶 出行"}));
+  // 开市 of 2035 stands in 忌; a part of a name is no name.
+  EXPECT_EQ(dates(almanac::FindDays("开市", from, to)),
+            std::vector<std::string>{"2024-03-07 青龙(黄道) 嫁娶 纳采 订盟 开市"});
+  EXPECT_TRUE(almanac::FindDays("嫁", from, to).empty());
+  // Both ends of the range count; a day outside does not.
+  EXPECT_EQ(almanac::FindDays("祭祀", from, from).size(), 1u);
+  EXPECT_TRUE(almanac::FindDays("祭祀", from + 1, to).empty());
+}
+
+TEST(AlmanacTexts, GlossaryAndDropDownItems) {
+  const char* const terms[32] = {"嫁娶", "祭祀", "安葬", "出行", "祈福", "动土", "安床", "开光",
+                                 "纳采", "入殓", "移徙", "破土", "解除", "入宅", "修造", "栽种",
+                                 "开市", "移柩", "订盟", "拆卸", "立卷", "交易", "求嗣", "上梁",
+                                 "纳财", "起基", "斋醮", "赴任", "冠笄", "安门", "修坟", "挂匾"};
+  const std::vector<std::string>& lines = almanac::GlossaryLines();
+  std::size_t i = 0;
+  for (const char* term : terms) {
+    ASSERT_LT(i, lines.size());
+    const std::string head = std::string(term) + " ：";
+    EXPECT_EQ(lines[i].substr(0, head.size()), head) << i;
+    EXPECT_GT(lines[i].size(), head.size() + 8) << term;  // an explanation follows
+    ++i;
+    // 破土 and 开市 go on over a second line.
+    if (std::string(term) == "破土" || std::string(term) == "开市") {
+      ASSERT_LT(i, lines.size());
+      EXPECT_EQ(lines[i].substr(0, 7), "       ") << term;
+      ++i;
+    }
+  }
+  EXPECT_EQ(i, lines.size());
+
+  EXPECT_EQ(almanac::YearItems().front(), "2019");
+  EXPECT_EQ(almanac::YearItems().back(), "2030");
+  EXPECT_EQ(almanac::YearItems().size(), 12u);
+  EXPECT_EQ(almanac::MonthItems().front(), "01");
+  EXPECT_EQ(almanac::MonthItems().size(), 12u);
+  EXPECT_EQ(almanac::DayItems().back(), "31");
+  EXPECT_EQ(almanac::DayItems().size(), 31u);
+}
+
+}  // namespace

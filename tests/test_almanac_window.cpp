@@ -1,0 +1,149 @@
+// The almanac window under the offscreen platform, on a small table
+// huangdao: today's entry on opening, typed dates, the notices, a day
+// without a row, the error box, several windows at once.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QPointer>
+#include <QTest>
+
+#include "app/ui/application.h"
+#include "app/ui/dlg_almanac.h"
+#include "platform/system.h"
+#include "tests/textdb_fixture.h"
+#include "tests/window_test.h"
+#include "textdb/notice.h"
+
+namespace {
+
+using window_test::G;
+using window_test::Q;
+
+const char* const kTable =
+    "create table huangdao (gn DATETIME, nn TEXT, suici TEXT, tszf TEXT, wuhang TEXT, cong TEXT, pzbj TEXT, "
+    "jsyq TEXT, yi TEXT, xsyq TEXT, ji TEXT);"
+    "insert into huangdao values ('2024-03-05 00:00:00', '农历正月廿五 星期二 司命(黄道)', '甲辰年 丁卯月 甲子日',"
+    " '占门碓 外东南', '海中金 满执位', '冲马(戊午)煞南', '甲不开仓财物耗散 子不问卜自惹祸殃',"
+    " '天恩 民日', '祭祀 祈福 嫁娶', '灾煞 天火', '动土 破土');"
+    "insert into huangdao values ('2035-01-01 00:00:00', '农历冬月廿三 星期一 明堂(黄道)', '甲寅年 丙子月 己卯日',"
+    " '占门床 外正南', '城头土 成执位', '冲鸡(辛酉)煞西', '己不破券二比并亡 卯不穿井水泉不香',"
+    " '母仓 天喜', '嫁娶 出行', '大煞', '开市');";
+
+class AlmanacWindows : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { window_test::StartApplication(); }
+  AlmanacWindows() {
+    dir_.Exec("VelBirth.dll", kTable);
+    const platform::DateValue today = platform::EncodeDate(2024, 3, 5) + 0.4;
+    platform::SetClock([today] { return today; });
+    ui::SetErrorBoxHook([this](const std::string& text) { errors_.push_back(text); });
+  }
+  ~AlmanacWindows() override {
+    platform::SetClock({});
+    ui::SetErrorBoxHook({});
+  }
+  static void Choose(ui::AlmanacWindow& w, const char* y, const char* m, const char* d) {
+    w.YearBox().setEditText(Q(y));
+    w.MonthBox().setEditText(Q(m));
+    w.DayBox().setEditText(Q(d));
+  }
+  static std::vector<std::string> MemoLines(ui::AlmanacWindow& w) {
+    std::vector<std::string> out;
+    const QStringList lines = w.ResultMemo().toPlainText().split(QLatin1Char('\n'));
+    for (const QString& l : lines) out.push_back(G(l));
+    return out;
+  }
+
+  textdb_test::DbFolder dir_;
+  textdb::RecordingNotifier notices_;
+  textdb::ScopedNotifier scope_{&notices_};
+  std::vector<std::string> errors_;
+};
+
+TEST_F(AlmanacWindows, OpensOnTodaysEntry) {
+  ui::AlmanacWindow w;
+  w.show();
+  EXPECT_EQ(G(w.windowTitle()), "黄道吉日");
+  EXPECT_EQ(w.YearBox().currentText(), QStringLiteral("2024"));
+  EXPECT_EQ(w.MonthBox().currentText(), QStringLiteral("03"));
+  EXPECT_EQ(w.DayBox().currentText(), QStringLiteral("05"));
+  EXPECT_EQ(G(w.OverviewLabel().text()), "2024-03-05  农历正月廿五 星期二 司命(黄道)");
+  const std::vector<std::string> memo = MemoLines(w);
+  ASSERT_EQ(memo.size(), 17u);
+  EXPECT_EQ(memo.front(), "岁次:甲辰年 丁卯月 甲子日");
+  EXPECT_EQ(memo[12], "宜:祭祀 祈福 嫁娶");
+  EXPECT_EQ(memo.back(), "忌:动土 破土");
+  EXPECT_TRUE(w.GlossaryMemo().isReadOnly());
+  EXPECT_EQ(G(w.GlossaryMemo().toPlainText().split(QLatin1Char('\n')).front().left(4)), "嫁娶 ：");
+  EXPECT_EQ(w.YearBox().count(), 12);
+  EXPECT_EQ(w.DayBox().count(), 31);
+}
+
+TEST_F(AlmanacWindows, TypedYearNoticesAndADayWithoutARow) {
+  ui::AlmanacWindow w;
+  w.show();
+  // A year outside the drop-down, typed into the box.
+  w.YearBox().lineEdit()->clear();
+  QTest::keyClicks(w.YearBox().lineEdit(), QStringLiteral("2035"));
+  EXPECT_EQ(w.YearBox().currentText(), QStringLiteral("2035"));
+  w.MonthBox().setEditText(QStringLiteral("1"));
+  w.DayBox().setEditText(QStringLiteral("1"));
+  w.RunButton().click();
+  EXPECT_EQ(G(w.OverviewLabel().text()), "2035-1-1  农历冬月廿三 星期一 明堂(黄道)");
+  EXPECT_EQ(MemoLines(w).back(), "忌:开市");
+
+  // A day without a row: nothing changes, no notice.
+  Choose(w, "2024", "03", "06");
+  w.RunButton().click();
+  EXPECT_EQ(G(w.OverviewLabel().text()), "2035-1-1  农历冬月廿三 星期一 明堂(黄道)");
+  EXPECT_EQ(MemoLines(w).back(), "忌:开市");
+  EXPECT_TRUE(notices_.notices.empty());
+
+  Choose(w, "2024", "", "06");
+  w.RunButton().click();
+  Choose(w, "2024", "02", "30");
+  w.RunButton().click();
+  EXPECT_EQ(notices_.notices, (std::vector<std::string>{"请选择月!", "请选择有效的日期!"}));
+  EXPECT_EQ(MemoLines(w).back(), "忌:开市");
+  EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(AlmanacWindows, DatabaseErrorInTheErrorBoxAndTheWindowStays) {
+  dir_.Exec("VelBirth.dll", "drop table huangdao;");
+  ui::AlmanacWindow w;
+  w.show();
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.DayBox().currentText(), QStringLiteral("05"));
+  EXPECT_EQ(w.OverviewLabel().text(), QString());
+}
+
+TEST_F(AlmanacWindows, EachCommandOpensItsOwnWindow) {
+  QWidget main;
+  app::CommandDispatcher dispatcher;
+  ui::InstallAlmanacCommands(dispatcher, &main);
+  const app::Command open{app::Action::Almanac, "", 0};
+  dispatcher.Run(open);
+  dispatcher.Run(open);
+  QList<ui::AlmanacWindow*> windows = main.findChildren<ui::AlmanacWindow*>();
+  ASSERT_EQ(windows.size(), 2);
+  EXPECT_TRUE(windows[0]->isVisible());
+  EXPECT_FALSE(windows[0]->isModal());
+  // One window's date is its own.
+  Choose(*windows[0], "2035", "01", "01");
+  windows[0]->RunButton().click();
+  EXPECT_EQ(G(windows[1]->OverviewLabel().text()), "2024-03-05  农历正月廿五 星期二 司命(黄道)");
+  // Closing destroys the window.
+  QPointer<ui::AlmanacWindow> first = windows[0];
+  first->CloseButton().click();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(first.isNull());
+  EXPECT_EQ(main.findChildren<ui::AlmanacWindow*>().size(), 1);
+}
+
+}  // namespace
