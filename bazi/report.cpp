@@ -55,7 +55,7 @@ struct Birth {
   std::string minuteText;   // as typed, trimmed
 };
 
-Birth DeriveBirth(const app::BirthRecord& record, const ReportInputs& inputs) {
+Birth DeriveBirth(const birth::BirthRecord& record, const ReportInputs& inputs) {
   Birth b;
   const platform::DateValue date = platform::StrToDate(record.SolarDate);
   b.solar = platform::DecodeDate(date);
@@ -71,7 +71,7 @@ Birth DeriveBirth(const app::BirthRecord& record, const ReportInputs& inputs) {
 struct TimeOfDay {
   int hour, minute;
 };
-TimeOfDay BirthTime(const app::BirthRecord& record, const Birth& birth) {
+TimeOfDay BirthTime(const birth::BirthRecord& record, const Birth& birth) {
   const int hour = Number(record.HourNumber);
   const int minute = Number(birth.minuteText);
   if (hour < 0 || hour > 23)
@@ -107,8 +107,8 @@ std::string RowChar(const char* row, std::size_t n) {
 
 // Writes the lines both kinds of report share, from the name line to
 // the blank line after the element tally.  Returns the chart.
-FourPillars WriteChart(Kind kind, const app::BirthRecord& record, const ReportInputs& inputs,
-                       const Birth& birth, app::ReportPane& pane) {
+FourPillars WriteChart(Kind kind, const birth::BirthRecord& record, const ReportInputs& inputs,
+                       const Birth& birth, birth::ReportPane& pane) {
   const auto out = [&pane](const std::string& line) { pane.Append(line); };
   const bool full = kind == Kind::Full;
 
@@ -260,14 +260,14 @@ FourPillars WriteChart(Kind kind, const app::BirthRecord& record, const ReportIn
   return c;
 }
 
-void WriteBoneWeightLines(const app::BirthRecord& record, const std::string& lunarMonth,
-                          app::ReportPane& pane) {
+void WriteBoneWeightLines(const birth::BirthRecord& record, const std::string& lunarMonth,
+                          birth::ReportPane& pane) {
   for (int mode = 0; mode < 3; ++mode)
     pane.Append(BoneWeightLine(record.LunarYear, lunarMonth, record.LunarDay, record.HourNumber, mode));
 }
 
-void WriteFullReport(const app::BirthRecord& record, const ReportInputs& inputs,
-                     app::ReportPane& pane) {
+void WriteFullReport(const birth::BirthRecord& record, const ReportInputs& inputs,
+                     birth::ReportPane& pane) {
   const auto out = [&pane](const std::string& line) { pane.Append(line); };
   out(kRule);
   out("友情提示：");
@@ -285,14 +285,12 @@ void WriteFullReport(const app::BirthRecord& record, const ReportInputs& inputs,
   out("");
   out(kMonthHeader);
   out("");
-  static const char* const kMonthBranches[12] = {"寅", "卯", "辰", "巳", "午", "未",
-                                                 "申", "酉", "戌", "亥", "子", "丑"};
   // 庚 opens the 寅 month of 1901; every year moves the month stems on by 12.
   const int base = Mod(6 + 12 * (L - 1901), 10);
   for (int i = 0; i <= q + 89; ++i) {
     std::string line = std::to_string(L + i) + "(" + Gz(L + i) + ")：";
     for (int j = 0; j < 12; ++j) {
-      line += StemName(Mod(base + 12 * i + j, 10)) + kMonthBranches[j];
+      line += StemName(Mod(base + 12 * i + j, 10)) + BranchName((j + 2) % 12);  // 寅 month first
       if (j < 11) line += " ";
     }
     out(line);
@@ -322,8 +320,8 @@ void WriteFullReport(const app::BirthRecord& record, const ReportInputs& inputs,
 }
 
 // Writes one section; false when it stopped early.
-bool WriteSection(int section, const app::BirthRecord& record, const ReportInputs& inputs,
-                  app::ReportPane& pane) {
+bool WriteSection(int section, const birth::BirthRecord& record, const ReportInputs& inputs,
+                  birth::ReportPane& pane) {
   const Birth birth = DeriveBirth(record, inputs);
   WriteChart(Kind::Section, record, inputs, birth, pane);
   pane.Append("");
@@ -383,9 +381,9 @@ std::string MonthAdviceText(const std::string& dayStem, const std::string& month
       textdb::FailStyle::Swallow));
 }
 
-bool WriteBaziReport(const app::BirthInputPanel& panel, app::BirthRecord& record,
-                     app::ReportPane& pane, const ReportInputs& inputs) {
-  if (!app::ReadBirthInput(panel, record, true, true)) return false;
+bool WriteBaziReport(const birth::BirthInputPanel& panel, birth::BirthRecord& record,
+                     birth::ReportPane& pane, const ReportInputs& inputs) {
+  if (!birth::ReadBirthInput(panel, record, true, true)) return false;
   pane.Clear();
   Guarded([&] {
     WriteFullReport(record, inputs, pane);
@@ -394,24 +392,24 @@ bool WriteBaziReport(const app::BirthInputPanel& panel, app::BirthRecord& record
   return true;
 }
 
-bool RunBaziCommand(const app::BirthInputPanel& panel, app::BirthRecord& record,
-                    app::ReportPane& pane, const ReportInputs& inputs) {
-  if (!app::ReadBirthInput(panel, record, true, true)) return false;
+bool RunBaziCommand(const birth::BirthInputPanel& panel, birth::BirthRecord& record,
+                    birth::ReportPane& pane, const ReportInputs& inputs) {
+  if (!birth::ReadBirthInput(panel, record, true, true)) return false;
   if (!WriteBaziReport(panel, record, pane, inputs)) return false;
   pane.ShowPane();
-  app::RewindReport(pane);
+  birth::RewindReport(pane);
   return true;
 }
 
-bool WriteBirthSectionReport(int section, const app::BirthInputPanel& panel,
-                             app::BirthRecord& record, app::ReportPane& pane,
+bool WriteBirthSectionReport(int section, const birth::BirthInputPanel& panel,
+                             birth::BirthRecord& record, birth::ReportPane& pane,
                              const ReportInputs& inputs) {
   if (section != kSectionBirthInfo && section != kSectionBoneWeight && section != kSectionBloodType)
     return false;
-  if (!app::ReadBirthInput(panel, record, true, true)) return false;
+  if (!birth::ReadBirthInput(panel, record, true, true)) return false;
   pane.Clear();
   const bool complete = Guarded([&] { return WriteSection(section, record, inputs, pane); });
-  if (complete && section != kSectionBirthInfo) app::RewindReport(pane);
+  if (complete && section != kSectionBirthInfo) birth::RewindReport(pane);
   return true;
 }
 

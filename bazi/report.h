@@ -11,8 +11,8 @@
 
 #include <string>
 
-#include "app/core/birth_input.h"
-#include "app/core/report_pane.h"
+#include "birth/birth_input.h"
+#include "birth/report_pane.h"
 #include "platform/datetime.h"
 
 namespace bazi {
@@ -27,14 +27,14 @@ struct ReportInputs {
 
 // The full report.  Returns false when a check of the prologue failed
 // (nothing was written); true otherwise, also after a silent stop.
-bool WriteBaziReport(const app::BirthInputPanel& panel, app::BirthRecord& record,
-                     app::ReportPane& pane, const ReportInputs& inputs);
+bool WriteBaziReport(const birth::BirthInputPanel& panel, birth::BirthRecord& record,
+                     birth::ReportPane& pane, const ReportInputs& inputs);
 
 // The command behind "八字算命" and "八字详批": the prologue, the full report,
 // then the pane is made visible and brought back to its top (also after a
 // silent stop).  Returns false when a check failed.
-bool RunBaziCommand(const app::BirthInputPanel& panel, app::BirthRecord& record,
-                    app::ReportPane& pane, const ReportInputs& inputs);
+bool RunBaziCommand(const birth::BirthInputPanel& panel, birth::BirthRecord& record,
+                    birth::ReportPane& pane, const ReportInputs& inputs);
 
 // The single sections: 0 生辰信息, 1 称骨算命, 9 血型论命.
 enum BirthSection { kSectionBirthInfo = 0, kSectionBoneWeight = 1, kSectionBloodType = 9 };
@@ -44,8 +44,8 @@ enum BirthSection { kSectionBirthInfo = 0, kSectionBoneWeight = 1, kSectionBlood
 // stop skips that step.  The pane's visibility is not changed.  Returns
 // false when a check failed, or for a section other than 0, 1 and 9 (then
 // nothing runs).
-bool WriteBirthSectionReport(int section, const app::BirthInputPanel& panel,
-                             app::BirthRecord& record, app::ReportPane& pane,
+bool WriteBirthSectionReport(int section, const birth::BirthInputPanel& panel,
+                             birth::BirthRecord& record, birth::ReportPane& pane,
                              const ReportInputs& inputs);
 
 // An age as the minor-luck table prints it: two digits at least, then 岁.

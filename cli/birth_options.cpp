@@ -22,8 +22,8 @@ void RejectPositional(const Args& args) {
   if (!args.Positional().empty()) throw UsageError{"unexpected argument " + args.Positional().front()};
 }
 
-app::BirthInputPanel BirthPanelOf(const Args& args) {
-  app::BirthInputPanel panel;
+birth::BirthInputPanel BirthPanelOf(const Args& args) {
+  birth::BirthInputPanel panel;
   panel.nameA = args.Option("surname", "");
   panel.nameB = args.Option("given", "");
   for (const std::string* name : {&panel.nameA, &panel.nameB})
@@ -62,7 +62,7 @@ platform::DateValue TodayOf(const Args& args) {
   return *date;
 }
 
-void PrintPane(const app::MemoryPane& pane) {
+void PrintPane(const birth::MemoryPane& pane) {
   for (const std::string& line : pane.lines) Out(line);
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/core/birth_input.h"
-#include "app/core/report_pane.h"
+#include "birth/birth_input.h"
+#include "birth/report_pane.h"
 #include "cli/command.h"
 #include "platform/datetime.h"
 
@@ -25,7 +25,7 @@ void RejectPositional(const Args& args);
 // The panel as the options fill it; --calendar defaults to solar.  The
 // surname and the given name hold at most four bytes, as the window's boxes
 // do.
-app::BirthInputPanel BirthPanelOf(const Args& args);
+birth::BirthInputPanel BirthPanelOf(const Args& args);
 // --sex, 男 when not given; --minute, 0 when not given (0-59).
 std::string SexOf(const Args& args);
 int MinuteOf(const Args& args);
@@ -33,6 +33,6 @@ int MinuteOf(const Args& args);
 platform::DateValue TodayOf(const Args& args);
 
 // Prints every line of a pane.
-void PrintPane(const app::MemoryPane& pane);
+void PrintPane(const birth::MemoryPane& pane);
 
 }  // namespace cli

@@ -1,6 +1,6 @@
 // zorvath-cli chart: the birth record and the eight-characters chart of one
 // birth, one field<TAB>value line per item.
-#include "app/core/birth_input.h"
+#include "birth/birth_input.h"
 #include "bazi/boneweight.h"
 #include "bazi/fourpillars.h"
 #include "bazi/shensha.h"
@@ -21,12 +21,12 @@ constexpr const char* kChartUsage =
 int RunChart(const cli::Args& args) {
   cli::RejectOtherOptions(args);
   cli::RejectPositional(args);
-  const app::BirthInputPanel panel = cli::BirthPanelOf(args);
+  const birth::BirthInputPanel panel = cli::BirthPanelOf(args);
   const std::string sex = cli::SexOf(args);
   const int minute = cli::MinuteOf(args);
 
-  app::BirthRecord r;
-  if (!app::ReadBirthInput(panel, r, true, true)) return 1;
+  birth::BirthRecord r;
+  if (!birth::ReadBirthInput(panel, r, true, true)) return 1;
 
   const int hour = platform::StrToInt(r.HourNumber);
   if (hour < 0 || hour > 23) throw cli::UsageError{"the hour item must end in a clock hour 0-23"};

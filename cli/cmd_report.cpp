@@ -1,7 +1,7 @@
 // zorvath-cli bazi and section: the eight-characters report and the single
 // section birth reports, printed line by line as the report pane holds them.
-#include "app/core/birth_input.h"
-#include "app/core/report_pane.h"
+#include "birth/birth_input.h"
+#include "birth/report_pane.h"
 #include "bazi/report.h"
 #include "cli/birth_options.h"
 #include "cli/command.h"
@@ -30,7 +30,7 @@ const std::string kSectionUsage =
     "the bazi command.";
 
 struct ReportRequest {
-  app::BirthInputPanel panel;
+  birth::BirthInputPanel panel;
   bazi::ReportInputs inputs;
 };
 
@@ -44,7 +44,7 @@ ReportRequest ReadRequest(const cli::Args& args) {
   return r;
 }
 
-void Print(const app::MemoryPane& pane) {
+void Print(const birth::MemoryPane& pane) {
   for (const std::string& line : pane.lines) cli::Out(line);
 }
 
@@ -52,8 +52,8 @@ int RunBazi(const cli::Args& args) {
   if (!args.Positional().empty())
     throw cli::UsageError{"unexpected argument " + args.Positional().front()};
   ReportRequest r = ReadRequest(args);
-  app::BirthRecord record;
-  app::MemoryPane pane;
+  birth::BirthRecord record;
+  birth::MemoryPane pane;
   if (!bazi::RunBaziCommand(r.panel, record, pane, r.inputs)) return 1;
   Print(pane);
   return 0;
@@ -64,8 +64,8 @@ int RunSection(const cli::Args& args) {
   if (words.size() != 1 || (words[0] != "0" && words[0] != "1" && words[0] != "9"))
     throw cli::UsageError{"give the section: 0, 1 or 9"};
   ReportRequest r = ReadRequest(args);
-  app::BirthRecord record;
-  app::MemoryPane pane;
+  birth::BirthRecord record;
+  birth::MemoryPane pane;
   if (!bazi::WriteBirthSectionReport(platform::StrToInt(words[0]), r.panel, record, pane, r.inputs))
     return 1;
   Print(pane);

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "constellation/iq_texts.h"
-#include "constellation/sign.h"
+#include "calendar/sign.h"
 #include "platform/gbk.h"
 #include "textdb/connection.h"
 #include "textdb/lookup.h"
@@ -90,7 +90,7 @@ std::string IqText(const std::string& sign) {
   // 摩羯座 reads the text of 巨蟹座.
   const std::string key = sign == "摩羯座" ? std::string("巨蟹座") : sign;
   for (int i = 0; i < 12; ++i)
-    if (key == kSignNames[i]) return kIqTexts[i];
+    if (key == calendar::kSignNames[i]) return kIqTexts[i];
   return "请听下回分解!";
 }
 

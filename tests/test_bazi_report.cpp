@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "tests/birth_panel.h"
-#include "app/core/birth_input.h"
-#include "app/core/report_pane.h"
+#include "birth/birth_input.h"
+#include "birth/report_pane.h"
 #include "bazi/birthday.h"
 #include "bazi/fourpillars.h"
 #include "bazi/report.h"
@@ -81,7 +81,7 @@ class Report : public ::testing::Test {
     std::ofstream(folder_.Path() + "shensha/" + name, std::ios::binary) << gbkText;
   }
 
-  static app::BirthInputPanel Panel(const char* y, const char* m, const char* d,
+  static birth::BirthInputPanel Panel(const char* y, const char* m, const char* d,
                                     const char* hour = "子 0", const char* blood = "A型") {
     return birth_test::BirthPanel(y, m, d, hour, blood);
   }
@@ -90,16 +90,16 @@ class Report : public ::testing::Test {
     return {sex, minute, static_cast<platform::DateValue>(platform::EncodeDate(todayYear, 6, 1))};
   }
 
-  Lines Full(const app::BirthInputPanel& panel, const bazi::ReportInputs& in = Inputs()) {
-    app::MemoryPane pane;
+  Lines Full(const birth::BirthInputPanel& panel, const bazi::ReportInputs& in = Inputs()) {
+    birth::MemoryPane pane;
     EXPECT_TRUE(bazi::RunBaziCommand(panel, record_, pane, in));
     EXPECT_TRUE(pane.shown);
     EXPECT_EQ(pane.rewinds, 1);
     return pane.lines;
   }
-  Lines Section(int section, const app::BirthInputPanel& panel,
+  Lines Section(int section, const birth::BirthInputPanel& panel,
                 const bazi::ReportInputs& in = Inputs(), int expectedRewinds = -1) {
-    app::MemoryPane pane;
+    birth::MemoryPane pane;
     EXPECT_TRUE(bazi::WriteBirthSectionReport(section, panel, record_, pane, in));
     EXPECT_FALSE(pane.shown);
     if (expectedRewinds < 0) expectedRewinds = section == 0 ? 0 : 1;
@@ -128,7 +128,7 @@ class Report : public ::testing::Test {
   textdb_test::DbFolder folder_;
   textdb::RecordingNotifier notices_;
   textdb::ScopedNotifier scope_{&notices_};
-  app::BirthRecord record_;
+  birth::BirthRecord record_;
 };
 
 // The chart part of the fixture birth 1990-1-1 子 0 (己巳 丙子 丙寅 戊子, a
@@ -271,7 +271,7 @@ TEST_F(Report, SectionsLineByLine) {
                 std::string("    ") + bazi::kBloodTypeTexts[0], "", kEnding});
   ExpectLines(Section(9, Panel("1990", "1", "1")), blood);
 
-  app::MemoryPane pane;
+  birth::MemoryPane pane;
   pane.Append("kept");
   EXPECT_FALSE(bazi::WriteBirthSectionReport(2, Panel("1990", "1", "1"), record_, pane, Inputs()));
   EXPECT_EQ(pane.lines, Lines{"kept"});
@@ -402,7 +402,7 @@ TEST_F(Report, BoneWeightOfABirthBeforeTheJieInstant) {
 
 TEST_F(Report, AgeCountsCalendarYears) {
   for (int todayYear : {2024, 2025}) {
-    app::MemoryPane pane;
+    birth::MemoryPane pane;
     bazi::ReportInputs in = Inputs("女", "0", todayYear);
     in.today = platform::EncodeDate(todayYear, 1, 1);
     ASSERT_TRUE(bazi::WriteBirthSectionReport(0, Panel("1990", "12", "31"), record_, pane, in));
@@ -442,7 +442,7 @@ TEST_F(Report, AnErrorEndsTheReportSilentlyWithTheLinesSoFar) {
 }
 
 TEST_F(Report, AFailedCheckWritesNothing) {
-  app::MemoryPane pane;
+  birth::MemoryPane pane;
   pane.Append("earlier report");
   auto panel = Panel("1990", "1", "1");
   panel.xuxing = " ";

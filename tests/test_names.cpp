@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "tests/birth_panel.h"
-#include "app/core/birth_input.h"
-#include "app/core/report_pane.h"
+#include "birth/birth_input.h"
+#include "birth/report_pane.h"
 #include "names/name_report.h"
 #include "names/numerology.h"
 #include "platform/datetime.h"
@@ -143,8 +143,8 @@ TEST_F(Names, NumberTextFields) {
 
 // --- the name report -------------------------------------------------------
 
-app::BirthRecord Record(const char* surname, const char* given) {
-  app::BirthRecord r;
+birth::BirthRecord Record(const char* surname, const char* given) {
+  birth::BirthRecord r;
   r.Surname = surname;
   r.GivenName = given;
   r.BirthYear = "1990";
@@ -196,7 +196,7 @@ void ExpectLines(const std::vector<std::string>& actual, const std::vector<std::
 
 TEST_F(Names, NameReportLineByLine) {
   FixToday();
-  app::MemoryPane pane;
+  birth::MemoryPane pane;
   pane.lines = {"an earlier report"};
   names::WriteNameReport(Record("李", "田亮"), pane);
 
@@ -245,7 +245,7 @@ TEST_F(Names, NameReportLineByLine) {
 TEST_F(Names, NameReportWithoutThreeTalentRows) {
   FixToday();
   dir.Exec("VelFile.dll", "delete from sancai2009; delete from sancai");
-  app::MemoryPane pane;
+  birth::MemoryPane pane;
   names::WriteNameReport(Record("李", "田亮"), pane);
   std::vector<std::string> expected = ExpectedOpening();
   expected[11] = "三才: 金木火得分(总分20)：-1";
@@ -262,16 +262,16 @@ TEST_F(Names, NameReportStopsOnAFailingDatabase) {
     // A failing three-talent paragraph raises its error after the grid
     // paragraphs.
     dir.Exec("VelFile.dll", "drop table sancai2009");
-    app::MemoryPane pane;
+    birth::MemoryPane pane;
     EXPECT_THROW(names::WriteNameReport(Record("李", "田亮"), pane), textdb::DbError);
     EXPECT_EQ(pane.lines, ExpectedOpening());
   }
   DbFolder empty;  // no database at all
-  app::BirthInputPanel panel = birth_test::BirthPanel("1990", "1", "1");
+  birth::BirthInputPanel panel = birth_test::BirthPanel("1990", "1", "1");
   panel.nameA = "李";
   panel.nameB = "田亮";
-  app::BirthRecord record;
-  app::MemoryPane pane;
+  birth::BirthRecord record;
+  birth::MemoryPane pane;
   EXPECT_THROW(names::RunNameCommand(panel, record, pane), textdb::SilentAbort);
   ASSERT_EQ(pane.lines.size(), 2u);
   EXPECT_EQ(pane.lines[0].substr(0, 6), "李田亮");
@@ -282,11 +282,11 @@ TEST_F(Names, NameReportStopsOnAFailingDatabase) {
 
 TEST_F(Names, NameCommandChecksShowsAndRewinds) {
   FixToday();
-  app::BirthInputPanel panel = birth_test::BirthPanel("1990", "1", "1");
+  birth::BirthInputPanel panel = birth_test::BirthPanel("1990", "1", "1");
   panel.nameA = "李";
   panel.nameB = "";
-  app::BirthRecord record;
-  app::MemoryPane pane;
+  birth::BirthRecord record;
+  birth::MemoryPane pane;
   textdb::RecordingNotifier notices;
   textdb::ScopedNotifier scope(&notices);
   EXPECT_FALSE(names::RunNameCommand(panel, record, pane));
@@ -304,7 +304,7 @@ TEST_F(Names, NameCommandChecksShowsAndRewinds) {
 // Grid numbers outside 1-81 have no class, score 0 and a blank paragraph.
 TEST_F(Names, NameReportOfUnlistedCharacters) {
   FixToday();
-  app::MemoryPane pane;
+  birth::MemoryPane pane;
   names::WriteNameReport(Record("张", "张"), pane);
   EXPECT_EQ(pane.lines[6], "天格: 1 吉 得分(总分10)：10");
   EXPECT_EQ(pane.lines[8], "人格: 0  得分(总分30)：0");
@@ -330,7 +330,7 @@ TEST_F(Names, VerdictWeighsTheMainGridsAndTheThreeTalents) {
       {"马", "李", "姓名数理配置欠佳", "68.5, key without a grade"},
   };
   for (const auto& c : cases) {
-    app::MemoryPane pane;
+    birth::MemoryPane pane;
     names::WriteNameReport(Record(c.surname, c.given), pane);
     std::string verdict;
     for (std::size_t i = 0; i + 2 < pane.lines.size(); ++i)
@@ -344,10 +344,10 @@ TEST_F(Names, VerdictWeighsTheMainGridsAndTheThreeTalents) {
 
 TEST_F(Names, ThreeTalentReading) {
   textdb::Query query(textdb::MainDbConnection());
-  app::MemoryPane pane;
+  birth::MemoryPane pane;
   pane.lines = {"kept"};
 
-  EXPECT_FALSE(names::WriteThreeTalentReading(app::BirthRecord{}, query, pane));
+  EXPECT_FALSE(names::WriteThreeTalentReading(birth::BirthRecord{}, query, pane));
   EXPECT_FALSE(names::WriteThreeTalentReading(Record("李", ""), query, pane));
   EXPECT_EQ(pane.lines, std::vector<std::string>{"kept"});
 

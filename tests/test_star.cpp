@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/birth_panel.h"
-#include "app/core/birth_input.h"
-#include "constellation/sign.h"
+#include "birth/birth_input.h"
+#include "calendar/sign.h"
 #include "constellation/star_report.h"
 #include "constellation/topics.h"
 #include "platform/datetime.h"
@@ -106,9 +106,9 @@ class StarReport : public ::testing::Test {
   textdb::RecordingNotifier notices_;
   textdb::ScopedNotifier scope_{&notices_};
   FixedClock clock_{2024, 6, 1};
-  app::BirthInputPanel panel_;
-  app::BirthRecord record_;
-  app::MemoryPane pane_;
+  birth::BirthInputPanel panel_;
+  birth::BirthRecord record_;
+  birth::MemoryPane pane_;
 };
 
 TEST_F(StarReport, WholeReportLineByLine) {

@@ -558,8 +558,8 @@ int MainWindow::SelectedItem(const QComboBox* list) {
   return list->findText(text, Qt::MatchExactly);
 }
 
-app::BirthInputPanel MainWindow::PanelInput() const {
-  app::BirthInputPanel in;
+birth::BirthInputPanel MainWindow::PanelInput() const {
+  birth::BirthInputPanel in;
   in.nameA = Trimmed(panel_->nameA->text());
   in.nameB = Trimmed(panel_->nameB->text());
   in.xuxing = Trimmed(panel_->xuxing->currentText());

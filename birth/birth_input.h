@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "app/core/report_pane.h"
+#include "birth/report_pane.h"
 
-namespace app {
+namespace birth {
 
 // The one set of birth values the reports read; all GBK, empty = not set.
 struct BirthRecord {
@@ -54,4 +54,4 @@ bool RunReportCommand(const BirthInputPanel& panel, BirthRecord& record, ReportP
   return true;
 }
 
-}  // namespace app
+}  // namespace birth

@@ -1,15 +1,15 @@
-#include "app/core/birth_input.h"
+#include "birth/birth_input.h"
 
 #include <cstdio>
 
 #include "calendar/lunar.h"
-#include "constellation/sign.h"
+#include "calendar/sign.h"
 #include "platform/datetime.h"
 #include "platform/errors.h"
 #include "platform/gbk.h"
 #include "textdb/notice.h"
 
-namespace app {
+namespace birth {
 
 const char* const kOutOfCalendarNotice =
     "出生日期超出万年历的范围（农历1901至2099年，公历1900年1月31日至2100年12月31日）!";
@@ -74,7 +74,7 @@ bool ReadBirthInput(const BirthInputPanel& panel, BirthRecord& record, bool with
   record.LunarText = yearName + calendar::LunarMonthName(lunar.month, lunar.isLeap) +
                      calendar::LunarDayName(lunar.day);
   record.ZodiacAnimal = Bytes(gbk::Trim(yearName), 6, 2);
-  record.Constellation = constellation::ConstellationOf(date);
+  record.Constellation = calendar::ConstellationOf(date);
   if (withLunarNumbers) {
     record.LunarYear = std::to_string(lunar.year);
     record.LunarMonth = std::to_string(lunar.month);
@@ -93,4 +93,4 @@ void RewindReport(ReportPane& pane) {
   pane.ScrollToTop();
 }
 
-}  // namespace app
+}  // namespace birth
