@@ -22,7 +22,7 @@ birth::BirthInputPanel Panel() {
   return p;
 }
 
-const bazi::ReportInputs kInputs{"男", "30", static_cast<platform::DateValue>(platform::EncodeDate(2024, 6, 1))};
+const bazi::ReportInputs kInputs{"男", "30"};
 
 void BM_BaziReport(benchmark::State& state) {
   const birth::BirthInputPanel panel = Panel();

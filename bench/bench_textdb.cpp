@@ -84,7 +84,7 @@ void Prepare() {
     }
   }
   Exec(d + "Tgcode.dll", terms);
-  platform::SetExecutableDir(d);
+  static platform::ScopedProgramDir programDir(d);
 }
 
 void BM_StrokeLookup(benchmark::State& state) {

@@ -8,8 +8,7 @@
 namespace birth {
 
 // Names, age, solar birth date and hour, lunar date, animal and sign.  The
-// age is the current year minus the first four characters of SolarDate; a
-// record whose date does not convert raises the platform's conversion error.
-std::string BirthHeaderLine(const BirthRecord& record);
+// age counts calendar years from the birth year up to today's year.
+std::string BirthHeaderLine(const BirthRecord& record, const Birth& birth);
 
 }  // namespace birth

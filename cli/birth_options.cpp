@@ -54,9 +54,9 @@ int MinuteOf(const Args& args) {
   return minute;
 }
 
-platform::DateValue TodayOf(const Args& args) {
+std::optional<platform::DateValue> TodayOf(const Args& args) {
   const auto today = args.Option("today");
-  if (!today) return platform::Now();
+  if (!today) return std::nullopt;
   const auto date = platform::ParseDate(*today);
   if (!date) throw UsageError{"--today must be a date YYYY-MM-DD"};
   return *date;

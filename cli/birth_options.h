@@ -4,6 +4,7 @@
 //   --year Y --month M --day D --hour "巳 10" --minute N
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,10 @@ birth::BirthInputPanel BirthPanelOf(const Args& args);
 // --sex, 男 when not given; --minute, 0 when not given (0-59).
 std::string SexOf(const Args& args);
 int MinuteOf(const Args& args);
-// --today YYYY-MM-DD, the date the age counts to; today's date when not given.
-platform::DateValue TodayOf(const Args& args);
+// --today YYYY-MM-DD, the date the age and the year outlook count to; nothing
+// when not given.  A command fixes the clock with it for its run:
+//   const platform::ScopedClock clock(cli::TodayOf(args));
+std::optional<platform::DateValue> TodayOf(const Args& args);
 
 // Prints every line of a pane.
 void PrintPane(const birth::MemoryPane& pane);

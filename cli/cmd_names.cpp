@@ -51,8 +51,7 @@ int RunName(const cli::Args& args) {
   cli::RejectOtherOptions(args, {"today"});
   cli::RejectPositional(args);
   const birth::BirthInputPanel panel = cli::BirthPanelOf(args);
-  const platform::DateValue today = cli::TodayOf(args);
-  platform::SetClock([today] { return today; });
+  const platform::ScopedClock clock(cli::TodayOf(args));
   birth::BirthRecord record;
   birth::MemoryPane pane;
   struct Flush {

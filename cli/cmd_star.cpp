@@ -1,6 +1,7 @@
 // zorvath-cli star, star-topic and star-outlook: the constellation report
 // and its pages for a birth given as options.
 #include <functional>
+#include <optional>
 
 #include "birth/birth_input.h"
 #include "birth/report_pane.h"
@@ -22,13 +23,14 @@ constexpr const char* kBirthOptions =
     "the page silently: the lines written so far are printed and the exit code\n"
     "is 1.";
 
-// The panel of the birth options; fixes the clock at --today.
-birth::BirthInputPanel PanelOf(const cli::Args& args) {
+// The birth options and --today.
+struct Request {
+  birth::BirthInputPanel panel;
+  std::optional<platform::DateValue> today;
+};
+Request RequestOf(const cli::Args& args) {
   cli::RejectOtherOptions(args, {"today"});
-  birth::BirthInputPanel panel = cli::BirthPanelOf(args);
-  const platform::DateValue today = cli::TodayOf(args);
-  platform::SetClock([today] { return today; });
-  return panel;
+  return {cli::BirthPanelOf(args), cli::TodayOf(args)};
 }
 
 // Runs `page` on the pane and prints what it wrote, also after a silent stop.
@@ -46,14 +48,16 @@ int Write(const std::function<bool(birth::MemoryPane&)>& page) {
 
 int RunStar(const cli::Args& args) {
   if (!args.Positional().empty()) throw cli::UsageError{"unexpected argument " + args.Positional().front()};
-  const birth::BirthInputPanel panel = PanelOf(args);
+  const Request request = RequestOf(args);
+  const platform::ScopedClock clock(request.today);
   birth::BirthRecord record;
-  return Write([&](birth::MemoryPane& pane) { return constellation::RunConstellationCommand(panel, record, pane); });
+  return Write(
+      [&](birth::MemoryPane& pane) { return constellation::RunConstellationCommand(request.panel, record, pane); });
 }
 
 // Fills the record from the options; false when a check failed.
 bool Prologue(const cli::Args& args, birth::BirthRecord& record) {
-  return birth::ReadBirthInput(PanelOf(args), record, false, false);
+  return static_cast<bool>(birth::ReadBirthInput(RequestOf(args).panel, record, false, false));
 }
 
 int RunTopic(const cli::Args& args) {

@@ -88,14 +88,15 @@ std::string YearOutlookText(const std::string& sign, int year) {
          kMeeting[Meeting(yearElement, signElement)];
 }
 
-void WriteConstellationReport(const birth::BirthRecord& r, birth::ReportPane& pane) {
-  const std::string header = birth::BirthHeaderLine(r);
+void WriteConstellationReport(const birth::BirthRecord& r, const birth::Birth& birth,
+                              birth::ReportPane& pane) {
+  const std::string header = birth::BirthHeaderLine(r, birth);
   pane.Clear();
   pane.Append(header);
   pane.Append("");
   pane.Append(kStarSeparator);
   pane.Append("【本年运程】");
-  pane.Append(YearOutlookText(r.Constellation, platform::DecodeDate(platform::Now()).year));
+  pane.Append(YearOutlookText(r.Constellation, platform::DecodeDate(platform::Today()).year));
   pane.Append(kStarSeparator);
   pane.Append("【星座运程】");
   pane.Append(IqText(r.Constellation));

@@ -21,7 +21,8 @@ std::string YearOutlookText(const std::string& sign, int year);
 
 // Replaces the pane's content with the report.  A failing topic query ends
 // it silently (textdb::SilentAbort), keeping the lines written so far.
-void WriteConstellationReport(const birth::BirthRecord& record, birth::ReportPane& pane);
+void WriteConstellationReport(const birth::BirthRecord& record, const birth::Birth& birth,
+                              birth::ReportPane& pane);
 
 // The command "星座算命" / "星座详批": the birth prologue, the report, the pane
 // made visible, the rewind.  False when a check failed (its notice shown).

@@ -170,8 +170,8 @@ void WriteFurtherSections(birth::ReportPane& pane, const Grids& g, double talent
 
 }  // namespace
 
-void WriteNameReport(const birth::BirthRecord& r, birth::ReportPane& pane) {
-  const std::string header = birth::BirthHeaderLine(r);
+void WriteNameReport(const birth::BirthRecord& r, const birth::Birth& birth, birth::ReportPane& pane) {
+  const std::string header = birth::BirthHeaderLine(r, birth);
   pane.Clear();
   pane.Append(header);
   pane.Append("");

@@ -20,7 +20,7 @@ extern const char* const kNameClosing;
 // A failing stroke, grade or number lookup ends it silently
 // (textdb::SilentAbort) after the lines already written; a failing
 // three-talent paragraph lookup raises its database error.
-void WriteNameReport(const birth::BirthRecord& record, birth::ReportPane& pane);
+void WriteNameReport(const birth::BirthRecord& record, const birth::Birth& birth, birth::ReportPane& pane);
 
 // The command "姓名算命" / "姓名详批": the birth prologue, the report, the pane
 // made visible, the rewind.  False when a check failed (its notice shown).

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "tests/birth_panel.h"
+#include <optional>
+#include <string>
+
 #include "birth/birth_input.h"
 #include "platform/errors.h"
+#include "tests/birth_panel.h"
 #include "textdb/notice.h"
 
 namespace {
@@ -44,6 +47,36 @@ TEST_F(BirthInput, LeapMonthAndHourNumbers) {
   EXPECT_EQ(r_.HourNumber, "10");
   ASSERT_TRUE(birth::ReadBirthInput(Panel("2023", "3", "22", "子 23"), r_, true, true));
   EXPECT_EQ(r_.HourNumber, "23");
+}
+
+// The birth as values, whatever form the lists' texts take.
+TEST_F(BirthInput, TheBirthAsValues) {
+  struct Case {
+    const char *y, *m, *d, *hour;
+    bool solar;
+    platform::Ymd date;
+    calendar::LunarDate lunar;
+    std::optional<int> clockHour;
+  } cases[] = {
+      {"1990", "1", "1", "子 0", true, {1990, 1, 1}, {1989, 12, 5, false}, 0},
+      {"01990", "01", "001", "巳 10", true, {1990, 1, 1}, {1989, 12, 5, false}, 10},  // leading zeros
+      {"1989", "12", "5", "子 23", false, {1990, 1, 1}, {1989, 12, 5, false}, 23},
+      {"2023", "3", "22", "子 05", true, {2023, 3, 22}, {2023, 2, 1, true}, 5},
+      {"2023", "3", "22", "子 99", true, {2023, 3, 22}, {2023, 2, 1, true}, std::nullopt},  // no hour of a day
+      {"2023", "3", "22", "子 x", true, {2023, 3, 22}, {2023, 2, 1, true}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.y) + "-" + c.m + "-" + c.d + " " + c.hour);
+    auto panel = Panel(c.y, c.m, c.d, c.hour);
+    panel.solarCalendar = c.solar;
+    birth::BirthRecord r;
+    const std::optional<birth::Birth> b = birth::ReadBirthInput(panel, r, false, false);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->solar, c.date);
+    EXPECT_EQ(b->lunar, c.lunar);
+    EXPECT_EQ(b->hour, c.clockHour);
+    EXPECT_EQ(b->SolarDay(), platform::EncodeDate(c.date.year, c.date.month, c.date.day));
+  }
 }
 
 TEST_F(BirthInput, ChecksRunInOrderAndKeepEarlierFields) {

@@ -119,14 +119,15 @@ TEST(BoneWeightData, EveryTotalHasAReading) {
 //   1984 甲子 1.2 + month 1 0.6 + day 5 1.6 + 巳 hour 1.6 = 5
 TEST(BoneWeightData, HandWorkedBirths) {
   struct Case {
-    const char *year, *month, *day, *hour, *weight, *key;
+    int year, month, day, hour;
+    const char *weight, *key;
   };
   std::map<std::string, std::vector<std::string>> readings;
   for (const auto& r : Rows("chenggu")) readings[r[0]] = r;
-  for (const Case& c : {Case{"1984", "3", "5", "0", "你的骨重为：6两2钱", "62"},
-                        Case{"2004", "5", "1", "19", "你的骨重为：2两1钱", "21"},
-                        Case{"1978", "3", "18", "23", "你的骨重为：7两1钱", "71"},
-                        Case{"1984", "1", "5", "10", "你的骨重为：5两", "50"}}) {
+  for (const Case& c : {Case{1984, 3, 5, 0, "你的骨重为：6两2钱", "62"},
+                        Case{2004, 5, 1, 19, "你的骨重为：2两1钱", "21"},
+                        Case{1978, 3, 18, 23, "你的骨重为：7两1钱", "71"},
+                        Case{1984, 1, 5, 10, "你的骨重为：5两", "50"}}) {
     SCOPED_TRACE(c.key);
     ASSERT_TRUE(readings.count(c.key));
     EXPECT_EQ(bazi::BoneWeightLine(c.year, c.month, c.day, c.hour, 0), c.weight);

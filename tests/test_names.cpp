@@ -2,6 +2,7 @@
 // the name report line by line and the three-talent reading.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,10 @@ std::string Show(const std::string& gbkText) { return gbk::ToUtf8(gbkText); }
 class Names : public ::testing::Test {
  protected:
   void SetUp() override { names_test::WriteNameDatabases(dir); }
-  void TearDown() override { platform::SetClock({}); }
+  // The reports count the age up to 1 June 2024.
+  void FixToday() { clock_.emplace(platform::EncodeDate(2024, 6, 1)); }
   DbFolder dir;
+  std::optional<platform::ScopedClock> clock_;
 };
 
 TEST_F(Names, StrokeCounts) {
@@ -158,9 +161,8 @@ birth::BirthRecord Record(const char* surname, const char* given) {
   return r;
 }
 
-void FixToday() {
-  platform::SetClock([] { return static_cast<platform::DateValue>(platform::EncodeDate(2024, 6, 1)); });
-}
+// The same birth as values: solar 1990-1-1 (lunar 1989-12-5) at 10 o'clock.
+const birth::Birth kBirth{platform::Ymd{1990, 1, 1}, calendar::LunarDate{1989, 12, 5, false}, 10};
 
 const std::string S = "-----------------------------------------------------------------";
 
@@ -198,7 +200,7 @@ TEST_F(Names, NameReportLineByLine) {
   FixToday();
   birth::MemoryPane pane;
   pane.lines = {"an earlier report"};
-  names::WriteNameReport(Record("李", "田亮"), pane);
+  names::WriteNameReport(Record("李", "田亮"), kBirth, pane);
 
   std::vector<std::string> expected = ExpectedOpening();
   for (const char* line : {S.c_str(), "",
@@ -246,7 +248,7 @@ TEST_F(Names, NameReportWithoutThreeTalentRows) {
   FixToday();
   dir.Exec("VelFile.dll", "delete from sancai2009; delete from sancai");
   birth::MemoryPane pane;
-  names::WriteNameReport(Record("李", "田亮"), pane);
+  names::WriteNameReport(Record("李", "田亮"), kBirth, pane);
   std::vector<std::string> expected = ExpectedOpening();
   expected[11] = "三才: 金木火得分(总分20)：-1";
   expected[12] = "综合总分: 64";
@@ -263,7 +265,7 @@ TEST_F(Names, NameReportStopsOnAFailingDatabase) {
     // paragraphs.
     dir.Exec("VelFile.dll", "drop table sancai2009");
     birth::MemoryPane pane;
-    EXPECT_THROW(names::WriteNameReport(Record("李", "田亮"), pane), textdb::DbError);
+    EXPECT_THROW(names::WriteNameReport(Record("李", "田亮"), kBirth, pane), textdb::DbError);
     EXPECT_EQ(pane.lines, ExpectedOpening());
   }
   DbFolder empty;  // no database at all
@@ -305,7 +307,7 @@ TEST_F(Names, NameCommandChecksShowsAndRewinds) {
 TEST_F(Names, NameReportOfUnlistedCharacters) {
   FixToday();
   birth::MemoryPane pane;
-  names::WriteNameReport(Record("张", "张"), pane);
+  names::WriteNameReport(Record("张", "张"), kBirth, pane);
   EXPECT_EQ(pane.lines[6], "天格: 1 吉 得分(总分10)：10");
   EXPECT_EQ(pane.lines[8], "人格: 0  得分(总分30)：0");
   EXPECT_EQ(pane.lines[9], "总格: 0  得分(总分20)：0");
@@ -331,7 +333,7 @@ TEST_F(Names, VerdictWeighsTheMainGridsAndTheThreeTalents) {
   };
   for (const auto& c : cases) {
     birth::MemoryPane pane;
-    names::WriteNameReport(Record(c.surname, c.given), pane);
+    names::WriteNameReport(Record(c.surname, c.given), kBirth, pane);
     std::string verdict;
     for (std::size_t i = 0; i + 2 < pane.lines.size(); ++i)
       if (pane.lines[i] == "【总评及建议】") verdict = pane.lines[i + 2];

@@ -29,15 +29,6 @@ void MakeTopicTables(const DbFolder& dir) {
   dir.Exec("VelFile.dll", sql);
 }
 
-class FixedClock {
- public:
-  FixedClock(int y, int m, int d) {
-    const platform::DateValue v = platform::EncodeDate(y, m, d);
-    platform::SetClock([v] { return v; });
-  }
-  ~FixedClock() { platform::SetClock({}); }
-};
-
 TEST(StarTopics, ParagraphMarks) {
   struct Case { const char* in; const char* out; } cases[] = {
       {"<p>一段</p><p>二段</p>", "一段二段"},
@@ -105,7 +96,7 @@ class StarReport : public ::testing::Test {
   StarReport() : panel_(birth_test::BirthPanel("1990", "4", "25", "巳 10")) {}
   textdb::RecordingNotifier notices_;
   textdb::ScopedNotifier scope_{&notices_};
-  FixedClock clock_{2024, 6, 1};
+  platform::ScopedClock clock_{platform::EncodeDate(2024, 6, 1)};
   birth::BirthInputPanel panel_;
   birth::BirthRecord record_;
   birth::MemoryPane pane_;
