@@ -13,13 +13,12 @@
 #include <QVBoxLayout>
 
 #include "app/ui/application.h"
+#include "app/ui/qt_text.h"
 #include "platform/gbk_qt.h"
 
 namespace ui {
 
 namespace {
-
-QString Q(const std::string& gbkText) { return gbk::ToQString(gbkText); }
 
 // What the key filter sees of a key press: the typed character, or 0 for a
 // key that types nothing and passes untouched: arrows, Delete, Tab and

@@ -41,6 +41,7 @@
 #include "app/ui/note_window.h"
 #include "app/ui/names_commands.h"
 #include "app/ui/report_memo.h"
+#include "app/ui/qt_text.h"
 #include "platform/gbk.h"
 #include "platform/gbk_qt.h"
 #include "platform/locale.h"
@@ -61,7 +62,6 @@ constexpr int kTabsWidth = 193;
 constexpr int kTabButtonWidth = 88;
 constexpr int kBottomStripHeight = 30;
 
-QString Q(const std::string& gbkText) { return gbk::ToQString(gbkText); }
 
 
 QComboBox* MakeList(const app::ListSetup& setup, const char* name, QWidget* parent) {
