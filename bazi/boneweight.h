@@ -16,4 +16,10 @@ std::string BoneWeightKey(double sum);
 // failing statement raises a silent abort.
 std::string BoneWeightLine(int lunarYear, int lunarMonth, int lunarDay, int hour, int mode);
 
+// The statements of the bone weight on the dream database: the weight of one
+// part of the birth (tables chenggu1-4), and the verse of a weight key.
+enum class BonePart { Year, Month, Day, Hour };
+std::string BoneWeightStatement(BonePart part, int key);
+std::string BoneVerseStatement(const std::string& weightKey);
+
 }  // namespace bazi

@@ -385,18 +385,22 @@ std::string BloodTypeReading(const std::string& bloodType) {
   return "请听下回分解!";
 }
 
+std::string SeasonTextStatement(const std::string& element, const std::string& season) {
+  return "select  top 1 sjrs from sjrs where wh = '" + element + "' and sj = '" + season + "' ";
+}
+
+std::string MonthAdviceStatement(const std::string& dayStem, const std::string& monthBranch) {
+  return "select  top 1 content from qtbj where tg = '" + dayStem + "' and dz = '" + monthBranch + "' ";
+}
+
 std::string SeasonText(const std::string& element, const std::string& season) {
-  return gbk::Trim(textdb::LookupText(
-      textdb::StemBranchDbConnection(),
-      "select  top 1 sjrs from sjrs where wh = '" + element + "' and sj = '" + season + "' ",
-      textdb::FailStyle::Swallow));
+  return gbk::Trim(textdb::LookupText(textdb::StemBranchDbConnection(), SeasonTextStatement(element, season),
+                                      textdb::FailStyle::Swallow));
 }
 
 std::string MonthAdviceText(const std::string& dayStem, const std::string& monthBranch) {
-  return gbk::Trim(textdb::LookupText(
-      textdb::StemBranchDbConnection(),
-      "select  top 1 content from qtbj where tg = '" + dayStem + "' and dz = '" + monthBranch + "' ",
-      textdb::FailStyle::Swallow));
+  return gbk::Trim(textdb::LookupText(textdb::StemBranchDbConnection(), MonthAdviceStatement(dayStem, monthBranch),
+                                      textdb::FailStyle::Swallow));
 }
 
 int BoneWeightMonth(const calendar::LunarDate& lunar, const FourPillars& chart) {

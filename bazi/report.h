@@ -65,5 +65,8 @@ std::string BloodTypeReading(const std::string& bloodType);
 // stems-and-branches database has no row or fails.
 std::string SeasonText(const std::string& element, const std::string& season);
 std::string MonthAdviceText(const std::string& dayStem, const std::string& monthBranch);
+// Their statements; the keys stand between fixed quotes.
+std::string SeasonTextStatement(const std::string& element, const std::string& season);
+std::string MonthAdviceStatement(const std::string& dayStem, const std::string& monthBranch);
 
 }  // namespace bazi

@@ -73,13 +73,15 @@ std::string StripParagraphMarks(const std::string& text) {
   return RemoveAll(RemoveAll(text, "<p>"), "</p>");
 }
 
+std::string TopicStatement(const char* table, const std::string& sign) {
+  return std::string("select content from ") + table + " where title = " + textdb::Quoted(sign);
+}
+
 std::string ConstellationTopic(const std::string& sign, int kind) {
   const char* table = TopicTable(kind);
   if (!table) textdb::Abort();
-  const std::string statement =
-      std::string("select content from ") + table + " where title = " + textdb::Quoted(sign);
   return textdb::Lookup<std::string>(
-      textdb::MainDbConnection(), statement, textdb::FailStyle::Stop, std::string(),
+      textdb::MainDbConnection(), TopicStatement(table, sign), textdb::FailStyle::Stop, std::string(),
       [](const textdb::Query& q) -> std::string {
         if (q.Eof()) return std::string();
         return StripParagraphMarks(gbk::Trim(q.Fields(0).AsString()));

@@ -170,6 +170,10 @@ void WriteFurtherSections(birth::ReportPane& pane, const Grids& g, double talent
 
 }  // namespace
 
+std::string ThreeTalentParagraphStatement(const std::string& key) {
+  return "Select top 1 * from sancai2009 where title = '" + key + "'";
+}
+
 void WriteNameReport(const birth::BirthRecord& r, const birth::Birth& birth, birth::ReportPane& pane) {
   const std::string header = birth::BirthHeaderLine(r, birth);
   pane.Clear();
@@ -228,7 +232,7 @@ void WriteNameReport(const birth::BirthRecord& r, const birth::Birth& birth, bir
   // The three-talent paragraph; a failure of this lookup is not caught here.
   {
     textdb::Query query(textdb::MainDbConnection());
-    query.SetSql("Select top 1 * from sancai2009 where title = '" + key + "'");
+    query.SetSql(ThreeTalentParagraphStatement(key));
     query.Open();
     if (query.RecordCount() > 0) {
       const std::string yy = gbk::Trim(query.FieldByName("yy").AsString());

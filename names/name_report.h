@@ -2,6 +2,8 @@
 // into the report pane from the birth record.
 #pragma once
 
+#include <string>
+
 #include "birth/birth_input.h"
 #include "birth/report_pane.h"
 
@@ -27,6 +29,11 @@ void WriteNameReport(const birth::BirthRecord& record, const birth::Birth& birth
 // A silent stop or error of the report leaves the command before the pane is
 // shown.
 bool RunNameCommand(const birth::BirthInputPanel& panel, birth::BirthRecord& record, birth::ReportPane& pane);
+
+// The statement of the three-talent paragraph of the name report (table
+// sancai2009 of the main text database); the key stands between fixed
+// quotes.
+std::string ThreeTalentParagraphStatement(const std::string& key);
 
 // "三才吉凶": nothing when Surname or GivenName is empty.  Otherwise the
 // key of the record's names and its reading, read on `query` (the main
