@@ -47,10 +47,6 @@ ReportRequest ReadRequest(const cli::Args& args) {
   return r;
 }
 
-void Print(const birth::MemoryPane& pane) {
-  for (const std::string& line : pane.lines) cli::Out(line);
-}
-
 int RunBazi(const cli::Args& args) {
   if (!args.Positional().empty())
     throw cli::UsageError{"unexpected argument " + args.Positional().front()};
@@ -59,7 +55,7 @@ int RunBazi(const cli::Args& args) {
   birth::BirthRecord record;
   birth::MemoryPane pane;
   if (!bazi::RunBaziCommand(r.panel, record, pane, r.inputs)) return 1;
-  Print(pane);
+  cli::PrintPane(pane);
   return 0;
 }
 
@@ -73,7 +69,7 @@ int RunSection(const cli::Args& args) {
   birth::MemoryPane pane;
   if (!bazi::WriteBirthSectionReport(platform::StrToInt(words[0]), r.panel, record, pane, r.inputs))
     return 1;
-  Print(pane);
+  cli::PrintPane(pane);
   return 0;
 }
 
