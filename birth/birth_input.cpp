@@ -1,7 +1,5 @@
 #include "birth/birth_input.h"
 
-#include <cstdio>
-
 #include "calendar/lunar.h"
 #include "calendar/sign.h"
 #include "platform/datetime.h"

@@ -37,7 +37,7 @@ struct BirthInputPanel {
 // solar date outside 1900-01-31 … 2100-12-31.
 extern const char* const kOutOfCalendarNotice;
 
-// The birth of the last successful check as values.
+// The birth a successful check has read, as values.
 struct Birth {
   platform::Ymd solar;        // the solar birth date
   calendar::LunarDate lunar;  // its lunar date, within the calendar's table
