@@ -8,15 +8,13 @@
 namespace bazi {
 namespace {
 
-std::string ReadBoneWeight(const std::string& lunarYear, const std::string& lunarMonth,
-                           const std::string& lunarDay, const std::string& hourNumber, int mode) {
-  const auto Q = [](const std::string& key) { return textdb::Quoted(key); };
+std::string ReadBoneWeight(int lunarYear, int lunarMonth, int lunarDay, int hour, int mode) {
   textdb::Query q(textdb::DreamDbConnection());
   const std::string statements[4] = {
-      "Select weight from chenggu1 where year =" + Q(lunarYear),
-      "Select weight from chenggu2 where month2 =" + Q(lunarMonth),
-      "Select weight from chenggu3 where day2 =" + Q(lunarDay),
-      "Select weight from chenggu4 where time =" + Q(hourNumber),
+      BoneWeightStatement(BonePart::Year, lunarYear),
+      BoneWeightStatement(BonePart::Month, lunarMonth),
+      BoneWeightStatement(BonePart::Day, lunarDay),
+      BoneWeightStatement(BonePart::Hour, hour),
   };
   double sum = 0;
   for (const std::string& sql : statements) {
@@ -25,7 +23,7 @@ std::string ReadBoneWeight(const std::string& lunarYear, const std::string& luna
     if (!q.Eof()) sum += q.Fields(0).AsFloat();  // a missing row weighs 0
   }
   const std::string key = BoneWeightKey(sum);
-  q.SetSql("Select content,content2 from chenggu where weight =" + Q(key));
+  q.SetSql(BoneVerseStatement(key));
   q.Open();
   if (q.Eof()) return "";
   switch (mode) {
@@ -46,6 +44,24 @@ std::string ReadBoneWeight(const std::string& lunarYear, const std::string& luna
 
 }  // namespace
 
+std::string BoneWeightStatement(BonePart part, int key) {
+  const std::string k = textdb::Quoted(std::to_string(key));
+  switch (part) {
+    case BonePart::Year:
+      return "Select weight from chenggu1 where year =" + k;
+    case BonePart::Month:
+      return "Select weight from chenggu2 where month2 =" + k;
+    case BonePart::Day:
+      return "Select weight from chenggu3 where day2 =" + k;
+    default:
+      return "Select weight from chenggu4 where time =" + k;
+  }
+}
+
+std::string BoneVerseStatement(const std::string& weightKey) {
+  return "Select content,content2 from chenggu where weight =" + textdb::Quoted(weightKey);
+}
+
 std::string BoneWeightKey(double sum) {
   const std::string text = ShortestDecimal(sum);
   if (text.size() == 1) return text + "0";
@@ -54,11 +70,10 @@ std::string BoneWeightKey(double sum) {
   return key;
 }
 
-std::string BoneWeightLine(const std::string& lunarYear, const std::string& lunarMonth,
-                           const std::string& lunarDay, const std::string& hourNumber, int mode) {
+std::string BoneWeightLine(int lunarYear, int lunarMonth, int lunarDay, int hour, int mode) {
   // Every failure of the five statements aborts the calling report silently.
   return textdb::RunStyled<std::string>(textdb::FailStyle::Stop, "", [&] {
-    return ReadBoneWeight(lunarYear, lunarMonth, lunarDay, hourNumber, mode);
+    return ReadBoneWeight(lunarYear, lunarMonth, lunarDay, hour, mode);
   });
 }
 

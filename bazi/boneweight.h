@@ -11,10 +11,15 @@ namespace bazi {
 // gives 50).
 std::string BoneWeightKey(double sum);
 
-// One of the three bone-weight lines of a birth (keys as decimal texts):
-// mode 0 "你的骨重为：4两5钱", 1 the verse, 2 the explanation.  Empty when
-// the weight has no reading.  A failing statement raises a silent abort.
-std::string BoneWeightLine(const std::string& lunarYear, const std::string& lunarMonth,
-                           const std::string& lunarDay, const std::string& hourNumber, int mode);
+// One of the three bone-weight lines of a birth: mode 0 "你的骨重为：4两5钱",
+// 1 the verse, 2 the explanation.  Empty when the weight has no reading.  A
+// failing statement raises a silent abort.
+std::string BoneWeightLine(int lunarYear, int lunarMonth, int lunarDay, int hour, int mode);
+
+// The statements of the bone weight on the dream database: the weight of one
+// part of the birth (tables chenggu1-4), and the verse of a weight key.
+enum class BonePart { Year, Month, Day, Hour };
+std::string BoneWeightStatement(BonePart part, int key);
+std::string BoneVerseStatement(const std::string& weightKey);
 
 }  // namespace bazi

@@ -16,17 +16,23 @@ std::string FirstText(const std::string& sql) {
 
 }  // namespace
 
-std::string ElementOf(const std::string& character) {
-  return FirstText("select top 1 wh from hzwh where hz like " + textdb::LikeQuoted(character));
+std::string ElementStatement(const std::string& character) {
+  return "select top 1 wh from hzwh where hz like " + textdb::LikeQuoted(character);
 }
 
-std::string TenGodOf(const std::string& key) {
-  return FirstText("select top 1 ShiShen from Shishen where jiazi = '" + key + "' ");
+std::string TenGodStatement(const std::string& key) {
+  return "select top 1 ShiShen from Shishen where jiazi = '" + key + "' ";
 }
 
-std::string NayinOf(const std::string& pillar) {
-  return FirstText("select top 1 layin from jiazi where jiazi = '" + pillar + "' ");
+std::string NayinStatement(const std::string& pillar) {
+  return "select top 1 layin from jiazi where jiazi = '" + pillar + "' ";
 }
+
+std::string ElementOf(const std::string& character) { return FirstText(ElementStatement(character)); }
+
+std::string TenGodOf(const std::string& key) { return FirstText(TenGodStatement(key)); }
+
+std::string NayinOf(const std::string& pillar) { return FirstText(NayinStatement(pillar)); }
 
 std::string LuckNayinLine(const FourPillars& chart) {
   std::string line = "纳音：";

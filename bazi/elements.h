@@ -16,6 +16,12 @@ std::string TenGodOf(const std::string& key);
 // Sound element of a pillar text, e.g. 甲子 gives 海中金.
 std::string NayinOf(const std::string& pillar);
 
+// The statements of the three lookups above, on the stems-and-branches
+// database.  The ten-god and sound-element keys stand between fixed quotes.
+std::string ElementStatement(const std::string& character);
+std::string TenGodStatement(const std::string& key);
+std::string NayinStatement(const std::string& pillar);
+
 // "纳音：" and the sound element of each luck pillar, each followed by a blank.
 std::string LuckNayinLine(const FourPillars& chart);
 // "十神：" and the ten god of the day stem over each luck pillar's stem, each

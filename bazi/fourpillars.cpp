@@ -45,10 +45,11 @@ int DaysToJie(platform::DateValue birthDate, int step) {
 }  // namespace
 
 std::string JieInstantStatement(int year, const std::string& date) {
-  return "select top 1 SJ from JQ where YearA = " + std::to_string(year) +
-         "  and JQ in ('立春','惊蛰','清明','立夏','芒种','小暑','立秋','白露','寒露','立冬','大雪','小寒') "
-         "and FORMAT(SJ,'yyyy-mm-dd') = '" +
-         date + "'";
+  // The twelve jie terms from 立春, 小寒 last.
+  std::string terms;
+  for (int n = 2; n <= 24; n += 2) terms += std::string(n > 2 ? "," : "") + "'" + calendar::SolarTerms[n % 24].name + "'";
+  return "select top 1 SJ from JQ where YearA = " + std::to_string(year) + "  and JQ in (" + terms +
+         ") and FORMAT(SJ,'yyyy-mm-dd') = '" + date + "'";
 }
 
 bool BornBeforeJieInstant(int year, platform::DateValue birthMoment) {

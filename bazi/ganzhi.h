@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "calendar/ganzhi.h"
+
 namespace bazi {
 
 // The non-negative remainder of a by n (n > 0).
@@ -17,12 +19,11 @@ struct Pillar {
   friend bool operator==(const Pillar&, const Pillar&) = default;
 };
 
-// Index to character; an index outside the table gives empty text.
-std::string StemName(int index);
-std::string BranchName(int index);
-// Character to index; a text that is not one of the names gives 0.
-int StemIndex(std::string_view text);
-int BranchIndex(std::string_view text);
+// The names of the stems and branches (calendar/ganzhi.h).
+using calendar::BranchIndex;
+using calendar::BranchName;
+using calendar::StemIndex;
+using calendar::StemName;
 
 // Stem character followed by branch character (four bytes), e.g. 甲子.
 std::string PillarText(const Pillar& p);

@@ -11,6 +11,7 @@
 #include "calendar/lunar.h"
 #include "platform/errors.h"
 #include "platform/gbk.h"
+#include "platform/system.h"
 #include "textdb/connection.h"
 #include "textdb/lookup.h"
 
@@ -41,44 +42,28 @@ const std::string kThirteen(13, ' ');
 // the solar month).
 enum class Kind { Full, Section };
 
-// A number of the report that must convert; the conversion error ends the
-// report like any other error.
-int Number(const std::string& text) { return platform::StrToInt(text); }
-
 std::string Gz(int year) { return PillarText(YearGanzhi(year)); }
 
-// The birth values the report derives from the record and the panel.
-struct Birth {
-  platform::Ymd solar;      // the solar birth date
-  std::string solarText;    // the same as yyyy-MM-dd
-  calendar::LunarDate lunar;  // its lunar date
-  std::string minuteText;   // as typed, trimmed
+// The values the report computes with: the birth of the prologue and the
+// minute, as typed (trimmed) and as a number.
+struct ReportBirth {
+  const birth::BirthRecord& record;
+  const birth::Birth& birth;
+  const ReportInputs& inputs;
+  std::string minuteText;
 };
 
-Birth DeriveBirth(const app::BirthRecord& record, const ReportInputs& inputs) {
-  Birth b;
-  const platform::DateValue date = platform::StrToDate(record.SolarDate);
-  b.solar = platform::DecodeDate(date);
-  b.solarText = platform::FormatDate(date);
-  b.lunar = calendar::SolarToLunar(date);
-  b.minuteText = gbk::Trim(inputs.minuteText);
-  return b;
-}
-
-// The birth hour and minute as numbers, converted when the chart is
-// computed.  A time of day that does not exist cannot be encoded: the
-// report stops there.
+// The birth hour and minute as numbers, needed once the chart is computed.
+// A time of day that does not exist cannot be encoded: the report stops
+// there.
 struct TimeOfDay {
   int hour, minute;
 };
-TimeOfDay BirthTime(const app::BirthRecord& record, const Birth& birth) {
-  const int hour = Number(record.HourNumber);
-  const int minute = Number(birth.minuteText);
-  if (hour < 0 || hour > 23)
-    throw platform::ConvertError("'" + record.HourNumber + "' is not a valid hour");
-  if (minute < 0 || minute > 59)
-    throw platform::ConvertError("'" + birth.minuteText + "' is not a valid minute");
-  return {hour, minute};
+TimeOfDay BirthTime(const ReportBirth& b) {
+  if (!b.birth.hour) throw platform::ConvertError("'" + b.record.HourNumber + "' is not a valid hour");
+  const int minute = platform::StrToInt(b.minuteText);
+  if (minute < 0 || minute > 59) throw platform::ConvertError("'" + b.minuteText + "' is not a valid minute");
+  return {*b.birth.hour, minute};
 }
 
 // The season phrase and key of a month 1-12 counted from the first month of
@@ -105,100 +90,109 @@ std::string RowChar(const char* row, std::size_t n) {
   return 2 * n + 2 <= r.size() ? std::string(r.substr(2 * n, 2)) : std::string();
 }
 
-// Writes the lines both kinds of report share, from the name line to
-// the blank line after the element tally.  Returns the chart.
-FourPillars WriteChart(Kind kind, const app::BirthRecord& record, const ReportInputs& inputs,
-                       const Birth& birth, app::ReportPane& pane) {
-  const auto out = [&pane](const std::string& line) { pane.Append(line); };
+// The name line and the two birthday lines.  The sections leave out the
+// minute.
+void WriteBirthLines(Kind kind, const ReportBirth& b, birth::ReportPane& pane) {
+  const birth::BirthRecord& r = b.record;
   const bool full = kind == Kind::Full;
+  const int age = platform::DecodeDate(platform::Today()).year - b.birth.solar.year;
+  pane.Append("姓名：" + r.Surname + r.GivenName + "  性别：" + b.inputs.sexText + "  生肖：" + r.ZodiacAnimal +
+              "  星座：" + r.Constellation + "  血型：" + r.BloodType + "  年龄：" + std::to_string(age) + "岁");
+  pane.Append("");
+  const std::string st = platform::FormatDate(b.birth.solar);
+  std::string solarLine = "生日（公历）：" + st.substr(0, 4) + "年" + st.substr(5, 2) + "月" + st.substr(8, 2) +
+                          "日" + r.HourNumber + "点";
+  if (full) solarLine += b.minuteText + "分";
+  pane.Append(solarLine);
+  pane.Append("");
+  std::string lunarLine = "生日（农历）：" + gbk::Trim(r.LunarText) + r.HourItem.substr(0, 2) + "时";
+  if (full) lunarLine += b.minuteText + "分";
+  pane.Append(lunarLine);
+}
 
-  const int age = platform::DecodeDate(inputs.today).year - Number(record.SolarDate.substr(0, 4));
-  out("姓名：" + record.Surname + record.GivenName + "  性别：" + inputs.sexText +
-      "  生肖：" + record.ZodiacAnimal + "  星座：" + record.Constellation +
-      "  血型：" + record.BloodType + "  年龄：" + std::to_string(age) + "岁");
-  out("");
-  const std::string& st = birth.solarText;
-  std::string solarLine = "生日（公历）：" + st.substr(0, 4) + "年" + st.substr(5, 2) + "月" +
-                          st.substr(8, 2) + "日" + record.HourNumber + "点";
-  if (full) solarLine += birth.minuteText + "分";
-  out(solarLine);
-  out("");
-  std::string lunarLine = "生日（农历）：" + gbk::Trim(record.LunarText) +
-                          record.HourItem.substr(0, 2) + "时";
-  if (full) lunarLine += birth.minuteText + "分";
-  out(lunarLine);
+// The four pillars by name, and the day stem that keys the ten gods.
+struct Names {
+  std::string yS, yB, mS, mB, dS, dB, hS, hB;
+  explicit Names(const FourPillars& c)
+      : yS(StemName(c.year.stem)), yB(BranchName(c.year.branch)),
+        mS(StemName(c.month.stem)), mB(BranchName(c.month.branch)),
+        dS(StemName(c.day.stem)), dB(BranchName(c.day.branch)),
+        hS(StemName(c.hour.stem)), hB(BranchName(c.hour.branch)) {}
+};
 
-  const TimeOfDay t = BirthTime(record, birth);
-  const FourPillars c = ComputeFourPillars(birth.solar.year, birth.solar.month, birth.solar.day,
-                                           t.hour, t.minute, inputs.sexText);
-  const int q = c.luckStartAge;
-  const int Y = birth.solar.year;
-  const int L = birth.lunar.year;
-  const std::string yS = StemName(c.year.stem), yB = BranchName(c.year.branch);
-  const std::string mS = StemName(c.month.stem), mB = BranchName(c.month.branch);
-  const std::string dS = StemName(c.day.stem), dB = BranchName(c.day.branch);
-  const std::string hS = StemName(c.hour.stem), hB = BranchName(c.hour.branch);
-
-  out("");
+// Conception pillar, start age, ten gods, the eight characters and the
+// hidden stems (three lines of four seven-byte columns).
+void WritePillarLines(Kind kind, const FourPillars& c, const Names& n, birth::ReportPane& pane) {
+  pane.Append("");
   const std::string conception = PillarText(c.conception);
   // The sound element is looked up with a trailing blank on the key.
-  out("胎元：" + conception + "(" + NayinOf(conception + " ") + ")");
-  out("");
-  out("起运：" + std::to_string(q) + "岁");
-  out("");
-  out("十神：" + TenGodOf(dS + yS) + kThree + TenGodOf(dS + mS) + kThree + "日元" + kThree +
-      TenGodOf(dS + hS));
-  out("八字：" + yS + yB + kThree + mS + mB + kThree + dS + dB + kThree + hS + hB);
+  pane.Append("胎元：" + conception + "(" + NayinOf(conception + " ") + ")");
+  pane.Append("");
+  pane.Append("起运：" + std::to_string(c.luckStartAge) + "岁");
+  pane.Append("");
+  pane.Append("十神：" + TenGodOf(n.dS + n.yS) + kThree + TenGodOf(n.dS + n.mS) + kThree + "日元" + kThree +
+              TenGodOf(n.dS + n.hS));
+  pane.Append("八字：" + n.yS + n.yB + kThree + n.mS + n.mB + kThree + n.dS + n.dB + kThree + n.hS + n.hB);
 
-  // Hidden stems: three lines of four seven-byte columns.
   const char* rows[4];
   for (int i = 0; i < 4; ++i) rows[i] = HiddenStems[Mod(c.hiddenRow[i], 12)];
   std::string hidden = "遁藏：";
   for (int i = 0; i < 4; ++i) {
     const std::string s = RowChar(rows[i], 0);
     if (i) hidden += " ";
-    hidden += s + TenGodOf(dS + s);
+    hidden += s + TenGodOf(n.dS + s);
   }
-  out(hidden);
-  for (std::size_t n = 1; n <= 2; ++n) {
+  pane.Append(hidden);
+  for (std::size_t k = 1; k <= 2; ++k) {
     std::string line = kSix;
     for (const char* row : rows) {
-      const std::string s = RowChar(row, n);
-      line += s.empty() ? kSeven : s + TenGodOf(dS + s) + " ";
+      const std::string s = RowChar(row, k);
+      line += s.empty() ? kSeven : s + TenGodOf(n.dS + s) + " ";
     }
-    out(line);
+    pane.Append(line);
   }
-  if (!full) out("");
+  if (kind == Kind::Section) pane.Append("");
+}
 
-  const std::string el = ElementLine(c);
-  out("五行：" + el);
-  out("纳音：" + NayinOf(yS + yB) + " " + NayinOf(mS + mB) + " " + NayinOf(dS + dB) + " " +
-      NayinOf(hS + hB));
-  out("");
-  out(LuckNayinLine(c));
-  out(LuckTenGodLine(c));
+// Elements and sound elements of the pillars, the luck pillars with their
+// sound elements and ten gods.
+void WriteElementAndLuckLines(const FourPillars& c, const Names& n, birth::ReportPane& pane) {
+  pane.Append("五行：" + ElementLine(c));
+  pane.Append("纳音：" + NayinOf(n.yS + n.yB) + " " + NayinOf(n.mS + n.mB) + " " + NayinOf(n.dS + n.dB) + " " +
+              NayinOf(n.hS + n.hB));
+  pane.Append("");
+  pane.Append(LuckNayinLine(c));
+  pane.Append(LuckTenGodLine(c));
   std::string luck = "大运：";
   for (const Pillar& p : c.luck) luck += PillarText(p) + kThree;
-  out(gbk::Trim(luck));
+  pane.Append(gbk::Trim(luck));
+}
 
-  // Ages and start years of the luck pillars.
+// The ages and start years of the luck pillars.
+void WriteLuckAges(const FourPillars& c, int solarYear, birth::ReportPane& pane) {
+  const int q = c.luckStartAge;
+  const int Y = solarYear;
   if (q == 1) {
-    out("      0-1岁   1岁   11岁   21岁   31岁   41岁   51岁   61岁   71岁   81岁");
+    pane.Append("      0-1岁   1岁   11岁   21岁   31岁   41岁   51岁   61岁   71岁   81岁");
     std::string years = "始于：" + std::to_string(Y) + kThree + std::to_string(Y + 1);
     for (int k = 1; k <= 8; ++k) years += kThree + std::to_string(Y + 1 + 10 * k);
-    out(years);
+    pane.Append(years);
   } else {
     std::string ages = kSix + "1-" + std::to_string(q - 1) + "岁";
     for (int k = 0; k <= 8; ++k) ages += kThree + std::to_string(q + 10 * k) + "岁";
-    out(ages);
+    pane.Append(ages);
     std::string years = "始于：" + std::to_string(Y);
     for (int k = 0; k <= 8; ++k) years += kThree + std::to_string(Y + q + 10 * k);
-    out(years);
+    pane.Append(years);
   }
-  out("");
+  pane.Append("");
+}
 
-  // Annual pillars: the years before the first luck pillar stand in their
-  // own first column.
+// Annual pillars from the lunar birth year: the years before the first luck
+// pillar stand in their own first column.
+void WriteAnnualPillars(const FourPillars& c, int lunarYear, birth::ReportPane& pane) {
+  const int q = c.luckStartAge;
+  const int L = lunarYear;
   for (int i = 0; i < 10; ++i) {
     std::string line;
     if (i < q) {
@@ -208,20 +202,25 @@ FourPillars WriteChart(Kind kind, const app::BirthRecord& record, const ReportIn
       line = kThirteen + Gz(L + q + i);
       for (int k = 1; k <= 8; ++k) line += kThree + Gz(L + q + 10 * k + i);
     }
-    out(line);
+    pane.Append(line);
   }
-  out("");
+  pane.Append("");
+}
 
-  out("四柱神煞：");
-  out("");
-  out("年柱：" + SpiritStarLine(0, c));
-  out("月柱：" + SpiritStarLine(1, c));
-  out("日柱：" + SpiritStarLine(2, c));
-  out("时柱：" + SpiritStarLine(3, c));
-  out("");
+void WriteSpiritStars(const FourPillars& c, birth::ReportPane& pane) {
+  pane.Append("四柱神煞：");
+  pane.Append("");
+  pane.Append("年柱：" + SpiritStarLine(0, c));
+  pane.Append("月柱：" + SpiritStarLine(1, c));
+  pane.Append("日柱：" + SpiritStarLine(2, c));
+  pane.Append("时柱：" + SpiritStarLine(3, c));
+  pane.Append("");
+}
 
-  // Minor luck: the hour pillar moved by the age, in the luck direction.
-  // Ages below the start age stand in a first column of their own.
+// Minor luck: the hour pillar moved by the age, in the luck direction.  Ages
+// below the start age stand in a first column of their own.
+void WriteMinorLuck(const FourPillars& c, birth::ReportPane& pane) {
+  const int q = c.luckStartAge;
   for (int i = 0; i < 10; ++i) {
     std::string pillars = kThirteen, ages = kThirteen;
     if (i < q) {
@@ -234,13 +233,18 @@ FourPillars WriteChart(Kind kind, const app::BirthRecord& record, const ReportIn
       pillars += PillarText(Moved(c.hour, a, c.backward)) + gap;
       ages += AgeLabel(a) + gap;
     }
-    out(pillars);
-    out(ages);
+    pane.Append(pillars);
+    pane.Append(ages);
   }
-  out("");
+  pane.Append("");
+}
 
-  // Season of the birth: the full report by the lunar month (a leap month
-  // has no season line), the sections by the solar month.
+// The season of the birth (the full report by the lunar month, where a leap
+// month has no season line; the sections by the solar month), the month
+// advice and the element tally.
+void WriteSeasonLines(Kind kind, const FourPillars& c, const Names& n, const birth::Birth& birth,
+                      birth::ReportPane& pane) {
+  const bool full = kind == Kind::Full;
   const Season* season = nullptr;
   if (full) {
     if (!birth.lunar.isLeap) season = SeasonOfMonth(birth.lunar.month);
@@ -248,84 +252,96 @@ FourPillars WriteChart(Kind kind, const app::BirthRecord& record, const ReportIn
     season = SeasonOfMonth(birth.solar.month);
   }
   if (season) {
-    const std::string element = ElementOf(dS);
-    out(std::string(full ? "用神喜忌：日主天干" : "四季用神：日主天干") + element + season->phrase +
-        SeasonText(element, season->key) + "。");
+    const std::string element = ElementOf(n.dS);
+    pane.Append(std::string(full ? "用神喜忌：日主天干" : "四季用神：日主天干") + element + season->phrase +
+                SeasonText(element, season->key) + "。");
   }
-  out("");
-  out("穷通宝鉴调候用神：" + dS + ElementOf(dS) + "生于" + mB + "月，" + MonthAdviceText(dS, mB));
-  out("");
-  out("八字五行个数：" + CountElements(el));
-  out("");
+  pane.Append("");
+  pane.Append("穷通宝鉴调候用神：" + n.dS + ElementOf(n.dS) + "生于" + n.mB + "月，" + MonthAdviceText(n.dS, n.mB));
+  pane.Append("");
+  pane.Append("八字五行个数：" + CountElements(ElementLine(c)));
+  pane.Append("");
+}
+
+// Writes the lines both kinds of report share, from the name line to the
+// blank line after the element tally.  Returns the chart.
+FourPillars WriteChart(Kind kind, const ReportBirth& b, birth::ReportPane& pane) {
+  WriteBirthLines(kind, b, pane);
+  const TimeOfDay t = BirthTime(b);
+  const platform::Ymd& solar = b.birth.solar;
+  const FourPillars c = ComputeFourPillars(solar.year, solar.month, solar.day, t.hour, t.minute, b.inputs.sexText);
+  const Names n(c);
+  WritePillarLines(kind, c, n, pane);
+  WriteElementAndLuckLines(c, n, pane);
+  WriteLuckAges(c, solar.year, pane);
+  WriteAnnualPillars(c, b.birth.lunar.year, pane);
+  WriteSpiritStars(c, pane);
+  WriteMinorLuck(c, pane);
+  WriteSeasonLines(kind, c, n, b.birth, pane);
   return c;
 }
 
-void WriteBoneWeightLines(const app::BirthRecord& record, const std::string& lunarMonth,
-                          app::ReportPane& pane) {
+void WriteBoneWeightLines(const birth::Birth& birth, int lunarMonth, birth::ReportPane& pane) {
   for (int mode = 0; mode < 3; ++mode)
-    pane.Append(BoneWeightLine(record.LunarYear, lunarMonth, record.LunarDay, record.HourNumber, mode));
+    pane.Append(BoneWeightLine(birth.lunar.year, lunarMonth, birth.lunar.day, birth.hour.value(), mode));
 }
 
-void WriteFullReport(const app::BirthRecord& record, const ReportInputs& inputs,
-                     app::ReportPane& pane) {
-  const auto out = [&pane](const std::string& line) { pane.Append(line); };
-  out(kRule);
-  out("友情提示：");
-  out("首先非常感谢你的支持和使用，祝您万事如意，天天快乐！");
-  for (std::size_t i = 0; i < kContactLineCount; ++i) out(kContactLines[i]);
-  out(kRule);
-  out("");
+void WriteOpeningNotice(birth::ReportPane& pane) {
+  pane.Append(kRule);
+  pane.Append("友情提示：");
+  pane.Append("首先非常感谢你的支持和使用，祝您万事如意，天天快乐！");
+  for (std::size_t i = 0; i < kContactLineCount; ++i) pane.Append(kContactLines[i]);
+  pane.Append(kRule);
+  pane.Append("");
+}
 
-  const Birth birth = DeriveBirth(record, inputs);
-  const FourPillars c = WriteChart(Kind::Full, record, inputs, birth, pane);
-  const int L = birth.lunar.year;
-  const int q = c.luckStartAge;
-
-  out(kDivider);
-  out("");
-  out(kMonthHeader);
-  out("");
-  static const char* const kMonthBranches[12] = {"寅", "卯", "辰", "巳", "午", "未",
-                                                 "申", "酉", "戌", "亥", "子", "丑"};
+// The annual-monthly table: a line per year from the lunar birth year, with
+// the pillars of its twelve months from the 寅 month on.
+void WriteMonthlyTable(const FourPillars& c, int lunarYear, birth::ReportPane& pane) {
+  const int L = lunarYear;
+  pane.Append(kMonthHeader);
+  pane.Append("");
   // 庚 opens the 寅 month of 1901; every year moves the month stems on by 12.
   const int base = Mod(6 + 12 * (L - 1901), 10);
-  for (int i = 0; i <= q + 89; ++i) {
+  for (int i = 0; i <= c.luckStartAge + 89; ++i) {
     std::string line = std::to_string(L + i) + "(" + Gz(L + i) + ")：";
     for (int j = 0; j < 12; ++j) {
-      line += StemName(Mod(base + 12 * i + j, 10)) + kMonthBranches[j];
+      line += StemName(Mod(base + 12 * i + j, 10)) + BranchName((j + 2) % 12);
       if (j < 11) line += " ";
     }
-    out(line);
+    pane.Append(line);
   }
-  out("");
-  out(kDivider);
-  out("");
-  out("袁天罡称骨算命：");
-  // A birth before the instant of its day's jie term weighs as the month
-  // before (the first month's predecessor is the twelfth of the same year).
-  int month = Number(record.LunarMonth);
-  if (c.beforeJieInstant) month = month == 1 ? 12 : month - 1;
-  WriteBoneWeightLines(record, std::to_string(month), pane);
-  out("");
-  out(kDivider);
-  out("");
-  out("性格简评：");
-  out("    " + c.birthdayText);
-  out("");
-  out("");
-  out(kDivider);
-  out("");
-  out("血型论命:");
-  out("");
-  out("    " + BloodTypeReading(record.BloodType));
-  out("");
+  pane.Append("");
+}
+
+void WriteFullReport(const ReportBirth& b, birth::ReportPane& pane) {
+  WriteOpeningNotice(pane);
+  const FourPillars c = WriteChart(Kind::Full, b, pane);
+  pane.Append(kDivider);
+  pane.Append("");
+  WriteMonthlyTable(c, b.birth.lunar.year, pane);
+  pane.Append(kDivider);
+  pane.Append("");
+  pane.Append("袁天罡称骨算命：");
+  WriteBoneWeightLines(b.birth, BoneWeightMonth(b.birth.lunar, c), pane);
+  pane.Append("");
+  pane.Append(kDivider);
+  pane.Append("");
+  pane.Append("性格简评：");
+  pane.Append("    " + c.birthdayText);
+  pane.Append("");
+  pane.Append("");
+  pane.Append(kDivider);
+  pane.Append("");
+  pane.Append("血型论命:");
+  pane.Append("");
+  pane.Append("    " + BloodTypeReading(b.record.BloodType));
+  pane.Append("");
 }
 
 // Writes one section; false when it stopped early.
-bool WriteSection(int section, const app::BirthRecord& record, const ReportInputs& inputs,
-                  app::ReportPane& pane) {
-  const Birth birth = DeriveBirth(record, inputs);
-  WriteChart(Kind::Section, record, inputs, birth, pane);
+bool WriteSection(int section, const ReportBirth& b, birth::ReportPane& pane) {
+  WriteChart(Kind::Section, b, pane);
   pane.Append("");
   switch (section) {
     case kSectionBirthInfo:
@@ -333,11 +349,11 @@ bool WriteSection(int section, const app::BirthRecord& record, const ReportInput
       return true;
     case kSectionBoneWeight:
       pane.Append(kBoneWeightHeading);
-      WriteBoneWeightLines(record, record.LunarMonth, pane);
+      WriteBoneWeightLines(b.birth, b.birth.lunar.month, pane);
       break;
     default:
       pane.Append(kBloodTypeHeading);
-      pane.Append("    " + BloodTypeReading(record.BloodType));
+      pane.Append("    " + BloodTypeReading(b.record.BloodType));
       break;
   }
   pane.Append("");
@@ -369,49 +385,57 @@ std::string BloodTypeReading(const std::string& bloodType) {
   return "请听下回分解!";
 }
 
+std::string SeasonTextStatement(const std::string& element, const std::string& season) {
+  return "select  top 1 sjrs from sjrs where wh = '" + element + "' and sj = '" + season + "' ";
+}
+
+std::string MonthAdviceStatement(const std::string& dayStem, const std::string& monthBranch) {
+  return "select  top 1 content from qtbj where tg = '" + dayStem + "' and dz = '" + monthBranch + "' ";
+}
+
 std::string SeasonText(const std::string& element, const std::string& season) {
-  return gbk::Trim(textdb::LookupText(
-      textdb::StemBranchDbConnection(),
-      "select  top 1 sjrs from sjrs where wh = '" + element + "' and sj = '" + season + "' ",
-      textdb::FailStyle::Swallow));
+  return gbk::Trim(textdb::LookupText(textdb::StemBranchDbConnection(), SeasonTextStatement(element, season),
+                                      textdb::FailStyle::Swallow));
 }
 
 std::string MonthAdviceText(const std::string& dayStem, const std::string& monthBranch) {
-  return gbk::Trim(textdb::LookupText(
-      textdb::StemBranchDbConnection(),
-      "select  top 1 content from qtbj where tg = '" + dayStem + "' and dz = '" + monthBranch + "' ",
-      textdb::FailStyle::Swallow));
+  return gbk::Trim(textdb::LookupText(textdb::StemBranchDbConnection(), MonthAdviceStatement(dayStem, monthBranch),
+                                      textdb::FailStyle::Swallow));
 }
 
-bool WriteBaziReport(const app::BirthInputPanel& panel, app::BirthRecord& record,
-                     app::ReportPane& pane, const ReportInputs& inputs) {
-  if (!app::ReadBirthInput(panel, record, true, true)) return false;
+int BoneWeightMonth(const calendar::LunarDate& lunar, const FourPillars& chart) {
+  if (!chart.beforeJieInstant) return lunar.month;
+  return lunar.month == 1 ? 12 : lunar.month - 1;
+}
+
+void WriteBaziReport(const birth::BirthRecord& record, const birth::Birth& birth, birth::ReportPane& pane,
+                     const ReportInputs& inputs) {
   pane.Clear();
   Guarded([&] {
-    WriteFullReport(record, inputs, pane);
+    WriteFullReport(ReportBirth{record, birth, inputs, gbk::Trim(inputs.minuteText)}, pane);
     return true;
   });
-  return true;
 }
 
-bool RunBaziCommand(const app::BirthInputPanel& panel, app::BirthRecord& record,
-                    app::ReportPane& pane, const ReportInputs& inputs) {
-  if (!app::ReadBirthInput(panel, record, true, true)) return false;
-  if (!WriteBaziReport(panel, record, pane, inputs)) return false;
-  pane.ShowPane();
-  app::RewindReport(pane);
-  return true;
+bool RunBaziCommand(const birth::BirthInputPanel& panel, birth::BirthRecord& record,
+                    birth::ReportPane& pane, const ReportInputs& inputs) {
+  return birth::RunReportCommand(panel, record, pane, true,
+                                 [&](const birth::BirthRecord& r, const birth::Birth& b, birth::ReportPane& p) {
+                                   WriteBaziReport(r, b, p, inputs);
+                                 });
 }
 
-bool WriteBirthSectionReport(int section, const app::BirthInputPanel& panel,
-                             app::BirthRecord& record, app::ReportPane& pane,
+bool WriteBirthSectionReport(int section, const birth::BirthInputPanel& panel,
+                             birth::BirthRecord& record, birth::ReportPane& pane,
                              const ReportInputs& inputs) {
   if (section != kSectionBirthInfo && section != kSectionBoneWeight && section != kSectionBloodType)
     return false;
-  if (!app::ReadBirthInput(panel, record, true, true)) return false;
+  const std::optional<birth::Birth> birth = birth::ReadBirthInput(panel, record, true, true);
+  if (!birth) return false;
   pane.Clear();
-  const bool complete = Guarded([&] { return WriteSection(section, record, inputs, pane); });
-  if (complete && section != kSectionBirthInfo) app::RewindReport(pane);
+  const ReportBirth b{record, *birth, inputs, gbk::Trim(inputs.minuteText)};
+  const bool complete = Guarded([&] { return WriteSection(section, b, pane); });
+  if (complete && section != kSectionBirthInfo) birth::RewindReport(pane);
   return true;
 }
 

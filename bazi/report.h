@@ -11,30 +11,35 @@
 
 #include <string>
 
-#include "app/core/birth_input.h"
-#include "app/core/report_pane.h"
-#include "platform/datetime.h"
+#include "bazi/fourpillars.h"
+#include "birth/birth_input.h"
+#include "birth/report_pane.h"
+#include "calendar/lunar.h"
 
 namespace bazi {
 
 // The birth inputs outside the record, read from the panel when the report
-// runs, and today's date (the age counts calendar years up to it).
+// runs.  The age counts calendar years up to today (platform::Today()).
 struct ReportInputs {
   std::string sexText;     // the sex list; exactly 男 counts as male
   std::string minuteText;  // the minute box, printed trimmed
-  platform::DateValue today = 0;
 };
 
-// The full report.  Returns false when a check of the prologue failed
-// (nothing was written); true otherwise, also after a silent stop.
-bool WriteBaziReport(const app::BirthInputPanel& panel, app::BirthRecord& record,
-                     app::ReportPane& pane, const ReportInputs& inputs);
+// The full report of a birth the prologue has checked: clears the pane and
+// writes it.
+void WriteBaziReport(const birth::BirthRecord& record, const birth::Birth& birth, birth::ReportPane& pane,
+                     const ReportInputs& inputs);
 
 // The command behind "八字算命" and "八字详批": the prologue, the full report,
 // then the pane is made visible and brought back to its top (also after a
 // silent stop).  Returns false when a check failed.
-bool RunBaziCommand(const app::BirthInputPanel& panel, app::BirthRecord& record,
-                    app::ReportPane& pane, const ReportInputs& inputs);
+bool RunBaziCommand(const birth::BirthInputPanel& panel, birth::BirthRecord& record,
+                    birth::ReportPane& pane, const ReportInputs& inputs);
+
+// The lunar month whose weight the full report counts: a birth before the
+// instant of its day's jie term weighs as the month before (the first
+// month's predecessor is the twelfth of the same year).
+int BoneWeightMonth(const calendar::LunarDate& lunar, const FourPillars& chart);
 
 // The single sections: 0 生辰信息, 1 称骨算命, 9 血型论命.
 enum BirthSection { kSectionBirthInfo = 0, kSectionBoneWeight = 1, kSectionBloodType = 9 };
@@ -44,8 +49,8 @@ enum BirthSection { kSectionBirthInfo = 0, kSectionBoneWeight = 1, kSectionBlood
 // stop skips that step.  The pane's visibility is not changed.  Returns
 // false when a check failed, or for a section other than 0, 1 and 9 (then
 // nothing runs).
-bool WriteBirthSectionReport(int section, const app::BirthInputPanel& panel,
-                             app::BirthRecord& record, app::ReportPane& pane,
+bool WriteBirthSectionReport(int section, const birth::BirthInputPanel& panel,
+                             birth::BirthRecord& record, birth::ReportPane& pane,
                              const ReportInputs& inputs);
 
 // An age as the minor-luck table prints it: two digits at least, then 岁.
@@ -60,5 +65,8 @@ std::string BloodTypeReading(const std::string& bloodType);
 // stems-and-branches database has no row or fails.
 std::string SeasonText(const std::string& element, const std::string& season);
 std::string MonthAdviceText(const std::string& dayStem, const std::string& monthBranch);
+// Their statements; the keys stand between fixed quotes.
+std::string SeasonTextStatement(const std::string& element, const std::string& season);
+std::string MonthAdviceStatement(const std::string& dayStem, const std::string& monthBranch);
 
 }  // namespace bazi

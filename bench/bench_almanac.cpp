@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -53,7 +54,8 @@ void Prepare() {
   sqlite3_free(err);
   sqlite3_close(db);
   if (rc != SQLITE_OK) throw std::runtime_error(msg);
-  platform::SetExecutableDir(folder.path.string());
+  static std::optional<platform::ScopedProgramDir> programDir;
+  programDir.emplace(folder.path.string());
 }
 
 void BM_LunarCodeAllDays(benchmark::State& state) {

@@ -3,15 +3,15 @@
 // a hundred lookups, each on a new connection, and 27 rule-file reads.
 #include <benchmark/benchmark.h>
 
-#include "app/core/birth_input.h"
-#include "app/core/report_pane.h"
+#include "birth/birth_input.h"
+#include "birth/report_pane.h"
 #include "bazi/report.h"
 #include "platform/datetime.h"
 
 namespace {
 
-app::BirthInputPanel Panel() {
-  app::BirthInputPanel p;
+birth::BirthInputPanel Panel() {
+  birth::BirthInputPanel p;
   p.nameA = "张";
   p.nameB = "三";
   p.xuxing = "A型";
@@ -22,13 +22,13 @@ app::BirthInputPanel Panel() {
   return p;
 }
 
-const bazi::ReportInputs kInputs{"男", "30", static_cast<platform::DateValue>(platform::EncodeDate(2024, 6, 1))};
+const bazi::ReportInputs kInputs{"男", "30"};
 
 void BM_BaziReport(benchmark::State& state) {
-  const app::BirthInputPanel panel = Panel();
-  app::BirthRecord record;
+  const birth::BirthInputPanel panel = Panel();
+  birth::BirthRecord record;
   for (auto _ : state) {
-    app::MemoryPane pane;
+    birth::MemoryPane pane;
     bazi::RunBaziCommand(panel, record, pane, kInputs);
     benchmark::DoNotOptimize(pane.lines.data());
     if (pane.lines.size() < 150) state.SkipWithError("the report stopped early");
@@ -37,10 +37,10 @@ void BM_BaziReport(benchmark::State& state) {
 BENCHMARK(BM_BaziReport)->Unit(benchmark::kMillisecond);
 
 void BM_BoneWeightSection(benchmark::State& state) {
-  const app::BirthInputPanel panel = Panel();
-  app::BirthRecord record;
+  const birth::BirthInputPanel panel = Panel();
+  birth::BirthRecord record;
   for (auto _ : state) {
-    app::MemoryPane pane;
+    birth::MemoryPane pane;
     bazi::WriteBirthSectionReport(bazi::kSectionBoneWeight, panel, record, pane, kInputs);
     benchmark::DoNotOptimize(pane.lines.data());
   }

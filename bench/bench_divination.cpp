@@ -5,7 +5,7 @@
 // and the boy-or-girl chart.  Each should stay far below 50 ms.
 #include <benchmark/benchmark.h>
 
-#include "app/core/report_pane.h"
+#include "birth/report_pane.h"
 #include "divination/boygirl.h"
 #include "divination/fingerprint.h"
 #include "divination/hexagram.h"
@@ -37,7 +37,7 @@ BENCHMARK(BM_HexagramByCode)->Unit(benchmark::kMillisecond);
 
 void BM_ZhugeReport(benchmark::State& state) {
   for (auto _ : state) {
-    app::MemoryPane pane;
+    birth::MemoryPane pane;
     divination::WriteZhugeReport("天雨人", pane);
     benchmark::DoNotOptimize(pane.lines.data());
   }

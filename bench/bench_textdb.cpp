@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "calendar/lunar.h"
 #include "platform/gbk.h"
 #include "platform/system.h"
 #include "textdb/connection.h"
@@ -74,17 +75,17 @@ void Prepare() {
 
   // Stems and branches: the jie-term instants of two centuries.
   std::string terms = "create table JQ (YearA INTEGER, JQ TEXT, SJ DATETIME);";
-  static const char* const kNames[] = {"小寒", "立春", "惊蛰", "清明", "立夏", "芒种",
-                                       "小暑", "立秋", "白露", "寒露", "立冬", "大雪"};
   for (int y = 1900; y <= 2100; ++y) {
     for (int m = 0; m < 12; ++m) {
       char date[32];
       std::snprintf(date, sizeof date, "%04d-%02d-06 08:30:00", y, m + 1);
-      terms += "insert into JQ values (" + std::to_string(y) + ", '" + kNames[m] + "', '" + date + "');";
+      // The jie term of month m + 1: term 2m of the year from 小寒.
+      terms += "insert into JQ values (" + std::to_string(y) + ", '" + calendar::SolarTerms[2 * m].name + "', '" +
+               date + "');";
     }
   }
   Exec(d + "Tgcode.dll", terms);
-  platform::SetExecutableDir(d);
+  static platform::ScopedProgramDir programDir(d);
 }
 
 void BM_StrokeLookup(benchmark::State& state) {

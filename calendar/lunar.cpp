@@ -31,9 +31,6 @@ const std::uint16_t LunarYearTable[kLastLunarYear - kFirstLunarYear + 1] = {
     0xD520,                                                                          // 2100
 };
 
-const char* const Stems[10] = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
-const char* const Branches[12] = {"子", "丑", "寅", "卯", "辰", "巳",
-                                  "午", "未", "申", "酉", "戌", "亥"};
 const char* const Animals[12] = {"鼠", "牛", "虎", "兔", "龙", "蛇",
                                  "马", "羊", "猴", "鸡", "狗", "猪"};
 const char* const Digits[11] = {"日", "一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calendar/ganzhi.h"
 #include "platform/datetime.h"
 
 namespace calendar {
@@ -41,9 +42,8 @@ extern const std::uint16_t LunarYearTable[kLastLunarYear - kFirstLunarYear + 1];
 inline constexpr int kFirstLunarDay = 32;     // 1900-01-31
 inline constexpr int kEndLunarDay = 73416;    // 2101-01-01, the first day outside
 
-// Name tables (GBK, two bytes a character).
-extern const char* const Stems[10];
-extern const char* const Branches[12];
+// Name tables (GBK, two bytes a character); the stems and branches are in
+// calendar/ganzhi.h.
 extern const char* const Animals[12];
 extern const char* const Digits[11];      // index 0 (日) is never used by the names
 extern const char* const DayPrefixes[3];  // 初 十 廿

@@ -1,1 +1,1 @@
-list(APPEND ZORVATH_CLI_LIBS zorvath_bazi_report zorvath_bazi zorvath_appcore)
+list(APPEND ZORVATH_CLI_LIBS zorvath_bazi_report zorvath_bazi zorvath_birth)

@@ -22,8 +22,8 @@ void RejectPositional(const Args& args) {
   if (!args.Positional().empty()) throw UsageError{"unexpected argument " + args.Positional().front()};
 }
 
-app::BirthInputPanel BirthPanelOf(const Args& args) {
-  app::BirthInputPanel panel;
+birth::BirthInputPanel BirthPanelOf(const Args& args) {
+  birth::BirthInputPanel panel;
   panel.nameA = args.Option("surname", "");
   panel.nameB = args.Option("given", "");
   for (const std::string* name : {&panel.nameA, &panel.nameB})
@@ -54,15 +54,15 @@ int MinuteOf(const Args& args) {
   return minute;
 }
 
-platform::DateValue TodayOf(const Args& args) {
+std::optional<platform::DateValue> TodayOf(const Args& args) {
   const auto today = args.Option("today");
-  if (!today) return platform::Now();
+  if (!today) return std::nullopt;
   const auto date = platform::ParseDate(*today);
   if (!date) throw UsageError{"--today must be a date YYYY-MM-DD"};
   return *date;
 }
 
-void PrintPane(const app::MemoryPane& pane) {
+void PrintPane(const birth::MemoryPane& pane) {
   for (const std::string& line : pane.lines) Out(line);
 }
 

@@ -4,11 +4,12 @@
 //   --year Y --month M --day D --hour "巳 10" --minute N
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/core/birth_input.h"
-#include "app/core/report_pane.h"
+#include "birth/birth_input.h"
+#include "birth/report_pane.h"
 #include "cli/command.h"
 #include "platform/datetime.h"
 
@@ -25,14 +26,16 @@ void RejectPositional(const Args& args);
 // The panel as the options fill it; --calendar defaults to solar.  The
 // surname and the given name hold at most four bytes, as the window's boxes
 // do.
-app::BirthInputPanel BirthPanelOf(const Args& args);
+birth::BirthInputPanel BirthPanelOf(const Args& args);
 // --sex, 男 when not given; --minute, 0 when not given (0-59).
 std::string SexOf(const Args& args);
 int MinuteOf(const Args& args);
-// --today YYYY-MM-DD, the date the age counts to; today's date when not given.
-platform::DateValue TodayOf(const Args& args);
+// --today YYYY-MM-DD, the date the age and the year outlook count to; nothing
+// when not given.  A command fixes the clock with it for its run:
+//   const platform::ScopedClock clock(cli::TodayOf(args));
+std::optional<platform::DateValue> TodayOf(const Args& args);
 
 // Prints every line of a pane.
-void PrintPane(const app::MemoryPane& pane);
+void PrintPane(const birth::MemoryPane& pane);
 
 }  // namespace cli

@@ -1,9 +1,12 @@
 // zorvath-cli chart: the birth record and the eight-characters chart of one
 // birth, one field<TAB>value line per item.
-#include "app/core/birth_input.h"
+#include <optional>
+
 #include "bazi/boneweight.h"
 #include "bazi/fourpillars.h"
+#include "bazi/report.h"
 #include "bazi/shensha.h"
+#include "birth/birth_input.h"
 #include "cli/birth_options.h"
 #include "cli/command.h"
 #include "platform/errors.h"
@@ -21,18 +24,16 @@ constexpr const char* kChartUsage =
 int RunChart(const cli::Args& args) {
   cli::RejectOtherOptions(args);
   cli::RejectPositional(args);
-  const app::BirthInputPanel panel = cli::BirthPanelOf(args);
+  const birth::BirthInputPanel panel = cli::BirthPanelOf(args);
   const std::string sex = cli::SexOf(args);
   const int minute = cli::MinuteOf(args);
 
-  app::BirthRecord r;
-  if (!app::ReadBirthInput(panel, r, true, true)) return 1;
-
-  const int hour = platform::StrToInt(r.HourNumber);
-  if (hour < 0 || hour > 23) throw cli::UsageError{"the hour item must end in a clock hour 0-23"};
+  birth::BirthRecord r;
+  const std::optional<birth::Birth> b = birth::ReadBirthInput(panel, r, true, true);
+  if (!b) return 1;
+  if (!b->hour) throw cli::UsageError{"the hour item must end in a clock hour 0-23"};
   const bazi::FourPillars c =
-      bazi::ComputeFourPillars(platform::StrToInt(r.BirthYear), platform::StrToInt(r.BirthMonth),
-                               platform::StrToInt(r.BirthDay), hour, minute, sex);
+      bazi::ComputeFourPillars(b->solar.year, b->solar.month, b->solar.day, *b->hour, minute, sex);
 
   auto line = [](const char* field, const std::string& value) {
     cli::Out(std::string(field) + "\t" + value);
@@ -65,9 +66,11 @@ int RunChart(const cli::Args& args) {
   line("stars_month", bazi::SpiritStarLine(1, c));
   line("stars_day", bazi::SpiritStarLine(2, c));
   line("stars_hour", bazi::SpiritStarLine(3, c));
+  // The bone weight as the full report weighs it.
+  const int boneMonth = bazi::BoneWeightMonth(b->lunar, c);
   for (int mode = 0; mode < 3; ++mode)
     line(mode == 0 ? "bone0" : mode == 1 ? "bone1" : "bone2",
-         bazi::BoneWeightLine(r.LunarYear, r.LunarMonth, r.LunarDay, r.HourNumber, mode));
+         bazi::BoneWeightLine(b->lunar.year, boneMonth, b->lunar.day, *b->hour, mode));
   return 0;
 }
 

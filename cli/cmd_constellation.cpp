@@ -1,6 +1,6 @@
 // zorvath-cli sign DATE: the western zodiac sign of a solar date.
 #include "cli/command.h"
-#include "constellation/sign.h"
+#include "calendar/sign.h"
 #include "platform/datetime.h"
 
 namespace {
@@ -9,7 +9,7 @@ int RunSign(const cli::Args& args) {
   if (args.Positional().size() != 1) throw cli::UsageError{"expected one date Y-M-D"};
   const auto date = platform::ParseDate(args.Positional().front());
   if (!date) throw cli::UsageError{"'" + args.Positional().front() + "' is not a valid date"};
-  cli::Out(constellation::ConstellationOf(*date));
+  cli::Out(calendar::ConstellationOf(*date));
   return 0;
 }
 

@@ -2,9 +2,10 @@
 // divination dialogs on the command line.
 #include <charconv>
 #include <climits>
+#include <optional>
 #include <random>
 
-#include "app/core/report_pane.h"
+#include "birth/report_pane.h"
 #include "cli/command.h"
 #include "divination/boygirl.h"
 #include "divination/fingerprint.h"
@@ -68,12 +69,10 @@ int RunHexagram(const cli::Args& args) {
   } else {
     // The automatic cast; --seed fixes its draw.
     std::mt19937 rng;
-    struct HookGuard {
-      ~HookGuard() { platform::SetDrawHook({}); }
-    } guard;
+    std::optional<platform::ScopedDraws> seeded;
     if (args.Flag("seed")) {
       rng.seed(static_cast<std::uint32_t>(WholeNumber(*args.Option("seed"), "--seed")));
-      platform::SetDrawHook([&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); });
+      seeded.emplace([&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); });
     }
     dialog.ViewCast();
     asked = "这次抽到的卦";
@@ -95,7 +94,7 @@ int RunZhuge(const cli::Args& args) {
   const bool three = text.size() == 6 && gbk::CharCount(text) == 3;
   if (!three) throw cli::UsageError{"expected three Chinese characters, one word without blanks"};
 
-  app::MemoryPane pane;
+  birth::MemoryPane pane;
   bool stopped = false;
   try {
     divination::WriteZhugeReport(text, pane);

@@ -1,7 +1,7 @@
 // zorvath-cli name, sancai, strokes, namechange, surname, netname, pinyin:
 // the name readings on the command line.
-#include "app/core/birth_input.h"
-#include "app/core/report_pane.h"
+#include "birth/birth_input.h"
+#include "birth/report_pane.h"
 #include "cli/birth_options.h"
 #include "cli/command.h"
 #include "names/name_change.h"
@@ -50,13 +50,12 @@ constexpr const char* kNameUsage =
 int RunName(const cli::Args& args) {
   cli::RejectOtherOptions(args, {"today"});
   cli::RejectPositional(args);
-  const app::BirthInputPanel panel = cli::BirthPanelOf(args);
-  const platform::DateValue today = cli::TodayOf(args);
-  platform::SetClock([today] { return today; });
-  app::BirthRecord record;
-  app::MemoryPane pane;
+  const birth::BirthInputPanel panel = cli::BirthPanelOf(args);
+  const platform::ScopedClock clock(cli::TodayOf(args));
+  birth::BirthRecord record;
+  birth::MemoryPane pane;
   struct Flush {
-    app::MemoryPane& pane;
+    birth::MemoryPane& pane;
     ~Flush() { Print(pane.lines); }
   } flush{pane};
   return names::RunNameCommand(panel, record, pane) ? 0 : 1;
@@ -71,13 +70,13 @@ constexpr const char* kSancaiUsage =
 int RunSancai(const cli::Args& args) {
   NoOptions(args);
   if (args.Positional().size() != 2) throw cli::UsageError{"give the surname and the given name"};
-  app::BirthRecord record;
+  birth::BirthRecord record;
   record.Surname = gbk::Trim(args.Positional()[0]);
   record.GivenName = gbk::Trim(args.Positional()[1]);
   CheckNamePart(record.Surname, "the surname");
   CheckNamePart(record.GivenName, "the given name");
   if (record.Surname.empty() || record.GivenName.empty()) throw cli::UsageError{"the names must not be empty"};
-  app::MemoryPane pane;
+  birth::MemoryPane pane;
   textdb::Query query(textdb::MainDbConnection());
   names::WriteThreeTalentReading(record, query, pane);
   Print(pane.lines);

@@ -1,8 +1,10 @@
 // zorvath-cli bazi and section: the eight-characters report and the single
 // section birth reports, printed line by line as the report pane holds them.
-#include "app/core/birth_input.h"
-#include "app/core/report_pane.h"
+#include <optional>
+
 #include "bazi/report.h"
+#include "birth/birth_input.h"
+#include "birth/report_pane.h"
 #include "cli/birth_options.h"
 #include "cli/command.h"
 #include "platform/datetime.h"
@@ -30,8 +32,9 @@ const std::string kSectionUsage =
     "the bazi command.";
 
 struct ReportRequest {
-  app::BirthInputPanel panel;
+  birth::BirthInputPanel panel;
   bazi::ReportInputs inputs;
+  std::optional<platform::DateValue> today;
 };
 
 ReportRequest ReadRequest(const cli::Args& args) {
@@ -40,22 +43,19 @@ ReportRequest ReadRequest(const cli::Args& args) {
   r.panel = cli::BirthPanelOf(args);
   r.inputs.sexText = cli::SexOf(args);
   r.inputs.minuteText = std::to_string(cli::MinuteOf(args));
-  r.inputs.today = cli::TodayOf(args);
+  r.today = cli::TodayOf(args);
   return r;
-}
-
-void Print(const app::MemoryPane& pane) {
-  for (const std::string& line : pane.lines) cli::Out(line);
 }
 
 int RunBazi(const cli::Args& args) {
   if (!args.Positional().empty())
     throw cli::UsageError{"unexpected argument " + args.Positional().front()};
   ReportRequest r = ReadRequest(args);
-  app::BirthRecord record;
-  app::MemoryPane pane;
+  const platform::ScopedClock clock(r.today);
+  birth::BirthRecord record;
+  birth::MemoryPane pane;
   if (!bazi::RunBaziCommand(r.panel, record, pane, r.inputs)) return 1;
-  Print(pane);
+  cli::PrintPane(pane);
   return 0;
 }
 
@@ -64,11 +64,12 @@ int RunSection(const cli::Args& args) {
   if (words.size() != 1 || (words[0] != "0" && words[0] != "1" && words[0] != "9"))
     throw cli::UsageError{"give the section: 0, 1 or 9"};
   ReportRequest r = ReadRequest(args);
-  app::BirthRecord record;
-  app::MemoryPane pane;
+  const platform::ScopedClock clock(r.today);
+  birth::BirthRecord record;
+  birth::MemoryPane pane;
   if (!bazi::WriteBirthSectionReport(platform::StrToInt(words[0]), r.panel, record, pane, r.inputs))
     return 1;
-  Print(pane);
+  cli::PrintPane(pane);
   return 0;
 }
 

@@ -1,9 +1,10 @@
 // zorvath-cli star, star-topic and star-outlook: the constellation report
 // and its pages for a birth given as options.
 #include <functional>
+#include <optional>
 
-#include "app/core/birth_input.h"
-#include "app/core/report_pane.h"
+#include "birth/birth_input.h"
+#include "birth/report_pane.h"
 #include "cli/birth_options.h"
 #include "cli/command.h"
 #include "constellation/star_report.h"
@@ -22,18 +23,19 @@ constexpr const char* kBirthOptions =
     "the page silently: the lines written so far are printed and the exit code\n"
     "is 1.";
 
-// The panel of the birth options; fixes the clock at --today.
-app::BirthInputPanel PanelOf(const cli::Args& args) {
+// The birth options and --today.
+struct Request {
+  birth::BirthInputPanel panel;
+  std::optional<platform::DateValue> today;
+};
+Request RequestOf(const cli::Args& args) {
   cli::RejectOtherOptions(args, {"today"});
-  app::BirthInputPanel panel = cli::BirthPanelOf(args);
-  const platform::DateValue today = cli::TodayOf(args);
-  platform::SetClock([today] { return today; });
-  return panel;
+  return {cli::BirthPanelOf(args), cli::TodayOf(args)};
 }
 
 // Runs `page` on the pane and prints what it wrote, also after a silent stop.
-int Write(const std::function<bool(app::MemoryPane&)>& page) {
-  app::MemoryPane pane;
+int Write(const std::function<bool(birth::MemoryPane&)>& page) {
+  birth::MemoryPane pane;
   try {
     const bool wrote = page(pane);
     cli::PrintPane(pane);
@@ -46,14 +48,16 @@ int Write(const std::function<bool(app::MemoryPane&)>& page) {
 
 int RunStar(const cli::Args& args) {
   if (!args.Positional().empty()) throw cli::UsageError{"unexpected argument " + args.Positional().front()};
-  const app::BirthInputPanel panel = PanelOf(args);
-  app::BirthRecord record;
-  return Write([&](app::MemoryPane& pane) { return constellation::RunConstellationCommand(panel, record, pane); });
+  const Request request = RequestOf(args);
+  const platform::ScopedClock clock(request.today);
+  birth::BirthRecord record;
+  return Write(
+      [&](birth::MemoryPane& pane) { return constellation::RunConstellationCommand(request.panel, record, pane); });
 }
 
 // Fills the record from the options; false when a check failed.
-bool Prologue(const cli::Args& args, app::BirthRecord& record) {
-  return app::ReadBirthInput(PanelOf(args), record, false, false);
+bool Prologue(const cli::Args& args, birth::BirthRecord& record) {
+  return static_cast<bool>(birth::ReadBirthInput(RequestOf(args).panel, record, false, false));
 }
 
 int RunTopic(const cli::Args& args) {
@@ -62,16 +66,16 @@ int RunTopic(const cli::Args& args) {
   int kind = constellation::TopicKindOfCaption(word);
   if (kind < 0 && word.size() == 1 && constellation::TopicTable(word[0] - '0')) kind = word[0] - '0';
   if (kind < 0) throw cli::UsageError{"unknown topic '" + word + "'"};
-  app::BirthRecord record;
+  birth::BirthRecord record;
   if (!Prologue(args, record)) return 1;
-  return Write([&](app::MemoryPane& pane) { return constellation::RunTopicCommand(kind, record, pane); });
+  return Write([&](birth::MemoryPane& pane) { return constellation::RunTopicCommand(kind, record, pane); });
 }
 
 int RunOutlook(const cli::Args& args) {
   if (!args.Positional().empty()) throw cli::UsageError{"unexpected argument " + args.Positional().front()};
-  app::BirthRecord record;
+  birth::BirthRecord record;
   if (!Prologue(args, record)) return 1;
-  return Write([&](app::MemoryPane& pane) { return constellation::WriteConstellationOutlook(record, pane); });
+  return Write([&](birth::MemoryPane& pane) { return constellation::WriteConstellationOutlook(record, pane); });
 }
 
 const cli::Registrar star({"star", "constellation report of a birth",

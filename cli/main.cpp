@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
   static char stdoutBuffer[1 << 16];
   std::setvbuf(stdout, stdoutBuffer, _IOFBF, sizeof stdoutBuffer);
   StderrNotifier notifier;
-  textdb::SetNotifier(&notifier);
+  const textdb::ScopedNotifier notices(&notifier);
 
   if (argc < 2 || std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h") {
     PrintOverview();

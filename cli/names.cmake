@@ -1,1 +1,1 @@
-list(APPEND ZORVATH_CLI_LIBS zorvath_name_report zorvath_names zorvath_appcore)
+list(APPEND ZORVATH_CLI_LIBS zorvath_name_report zorvath_names zorvath_birth)

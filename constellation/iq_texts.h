@@ -3,7 +3,7 @@
 
 namespace constellation {
 
-// One text per sign, in the order of kSignNames (constellation/sign.h:
+// One text per sign, in the order of kSignNames (calendar/sign.h:
 // 白羊座, 金牛座, 双子座, 巨蟹座, 狮子座, 处女座, 天秤座, 天蝎座, 射手座,
 // 摩羯座, 水瓶座, 双鱼座).  Each is about 200 bytes of GBK and begins
 // "智商：" + the sign's value written three characters wide (a blank before

@@ -1,7 +1,8 @@
 #include "constellation/star_report.h"
 
+#include "birth/header.h"
 #include "calendar/lunar.h"
-#include "constellation/sign.h"
+#include "calendar/sign.h"
 #include "constellation/topics.h"
 #include "platform/datetime.h"
 #include "platform/errors.h"
@@ -16,13 +17,8 @@ const char* const kStarClosing = "--以上测算紧着参考--------------------
 
 namespace {
 
-bool HasRecord(const app::BirthRecord& r) {
+bool HasRecord(const birth::BirthRecord& r) {
   return !r.Surname.empty() && !r.GivenName.empty() && !r.Constellation.empty();
-}
-
-// Bytes from..from+count-1 (0-based) as far as they reach.
-std::string Slice(const std::string& text, std::size_t from, std::size_t count) {
-  return from < text.size() ? text.substr(from, count) : std::string();
 }
 
 // Element groups of the signs, in the order of kSignNames: 0 fire, 1 earth,
@@ -69,7 +65,7 @@ int Meeting(int yearElement, int signElement) {
   return 4;
 }
 
-void WriteNamesLine(const app::BirthRecord& r, app::ReportPane& pane, const char* tail) {
+void WriteNamesLine(const birth::BirthRecord& r, birth::ReportPane& pane, const char* tail) {
   pane.Clear();
   pane.Append(r.Surname + r.GivenName + ",您的星座为" + r.Constellation + tail);
   pane.Append("");
@@ -78,20 +74,10 @@ void WriteNamesLine(const app::BirthRecord& r, app::ReportPane& pane, const char
 
 }  // namespace
 
-std::string BirthHeaderLine(const app::BirthRecord& r) {
-  const int birthYear = platform::StrToInt(Slice(r.SolarDate, 0, 4));
-  const int age = platform::DecodeDate(platform::Now()).year - birthYear;
-  const std::string date = platform::FormatDate(platform::StrToDate(r.SolarDate));
-  const std::string hour = gbk::Trim(Slice(r.HourItem, 3, 2));
-  return r.Surname + r.GivenName + ",你今年:" + std::to_string(age) + "岁," + "您出生于公历 " +
-         date.substr(0, 4) + "年" + date.substr(5, 2) + "月" + date.substr(8, 2) + "日" + hour +
-         "点  " + "农历 " + r.LunarText + " 生肖:" + r.ZodiacAnimal + " 星座:" + r.Constellation;
-}
-
 std::string YearOutlookText(const std::string& sign, int year) {
   int index = -1;
   for (int i = 0; i < 12; ++i)
-    if (sign == kSignNames[i]) index = i;
+    if (sign == calendar::kSignNames[i]) index = i;
   if (index < 0) return std::string();
   const int stem = ((year - 4) % 10 + 10) % 10;
   const int yearElement = stem / 2;
@@ -102,14 +88,15 @@ std::string YearOutlookText(const std::string& sign, int year) {
          kMeeting[Meeting(yearElement, signElement)];
 }
 
-void WriteConstellationReport(const app::BirthRecord& r, app::ReportPane& pane) {
-  const std::string header = BirthHeaderLine(r);
+void WriteConstellationReport(const birth::BirthRecord& r, const birth::Birth& birth,
+                              birth::ReportPane& pane) {
+  const std::string header = birth::BirthHeaderLine(r, birth);
   pane.Clear();
   pane.Append(header);
   pane.Append("");
   pane.Append(kStarSeparator);
   pane.Append("【本年运程】");
-  pane.Append(YearOutlookText(r.Constellation, platform::DecodeDate(platform::Now()).year));
+  pane.Append(YearOutlookText(r.Constellation, platform::DecodeDate(platform::Today()).year));
   pane.Append(kStarSeparator);
   pane.Append("【星座运程】");
   pane.Append(IqText(r.Constellation));
@@ -122,12 +109,12 @@ void WriteConstellationReport(const app::BirthRecord& r, app::ReportPane& pane) 
   pane.Append(kStarClosing);
 }
 
-bool RunConstellationCommand(const app::BirthInputPanel& panel, app::BirthRecord& record,
-                             app::ReportPane& pane) {
-  return app::RunReportCommand(panel, record, pane, false, WriteConstellationReport);
+bool RunConstellationCommand(const birth::BirthInputPanel& panel, birth::BirthRecord& record,
+                             birth::ReportPane& pane) {
+  return birth::RunReportCommand(panel, record, pane, false, WriteConstellationReport);
 }
 
-bool WriteConstellationOutlook(const app::BirthRecord& r, app::ReportPane& pane) {
+bool WriteConstellationOutlook(const birth::BirthRecord& r, birth::ReportPane& pane) {
   if (!HasRecord(r)) return false;
   pane.Clear();
   pane.Append(r.Surname + r.GivenName + ",您的星座为" + r.Constellation + ",经系统分析如下:");
@@ -137,11 +124,11 @@ bool WriteConstellationOutlook(const app::BirthRecord& r, app::ReportPane& pane)
   return true;
 }
 
-bool RunTopicCommand(int kind, const app::BirthRecord& r, app::ReportPane& pane) {
+bool RunTopicCommand(int kind, const birth::BirthRecord& r, birth::ReportPane& pane) {
   if (!HasRecord(r)) return false;
   WriteNamesLine(r, pane, "...");
   pane.Append(ConstellationTopic(r.Constellation, kind));
-  if ((kind == 0 || kind == 3) && pane.LineCount() > 0) app::RewindReport(pane);
+  if ((kind == 0 || kind == 3) && pane.LineCount() > 0) birth::RewindReport(pane);
   return true;
 }
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/core/birth_input.h"
-#include "app/core/report_pane.h"
+#include "birth/birth_input.h"
+#include "birth/report_pane.h"
 
 namespace constellation {
 
@@ -14,12 +14,6 @@ extern const char* const kStarSeparator;
 // The closing line of the report.
 extern const char* const kStarClosing;
 
-// The header shared with the name report: names, age, solar birth date and
-// hour, lunar date, animal and sign.  The age is the current year minus the
-// first four characters of SolarDate; a record whose date does not convert
-// raises the platform's conversion error.
-std::string BirthHeaderLine(const app::BirthRecord& record);
-
 // The reading of the current year for a sign: the year's cyclic name and
 // stem element, the tone of that element, the nature of the sign's element
 // group and how the two meet.  Empty for a text that is no sign name.
@@ -27,21 +21,22 @@ std::string YearOutlookText(const std::string& sign, int year);
 
 // Replaces the pane's content with the report.  A failing topic query ends
 // it silently (textdb::SilentAbort), keeping the lines written so far.
-void WriteConstellationReport(const app::BirthRecord& record, app::ReportPane& pane);
+void WriteConstellationReport(const birth::BirthRecord& record, const birth::Birth& birth,
+                              birth::ReportPane& pane);
 
 // The command "星座算命" / "星座详批": the birth prologue, the report, the pane
 // made visible, the rewind.  False when a check failed (its notice shown).
-bool RunConstellationCommand(const app::BirthInputPanel& panel, app::BirthRecord& record,
-                             app::ReportPane& pane);
+bool RunConstellationCommand(const birth::BirthInputPanel& panel, birth::BirthRecord& record,
+                             birth::ReportPane& pane);
 
 // "星座运程": nothing when Surname, GivenName or Constellation is empty.
 // Returns whether it wrote.
-bool WriteConstellationOutlook(const app::BirthRecord& record, app::ReportPane& pane);
+bool WriteConstellationOutlook(const birth::BirthRecord& record, birth::ReportPane& pane);
 
 // The topic command of a kind (0-4, 6): nothing when Surname, GivenName or
 // Constellation is empty.  情商解析 and 身体保健 rewind the pane afterwards.
 // A failing query ends it silently after the first three lines.  Returns
 // whether it wrote.
-bool RunTopicCommand(int kind, const app::BirthRecord& record, app::ReportPane& pane);
+bool RunTopicCommand(int kind, const birth::BirthRecord& record, birth::ReportPane& pane);
 
 }  // namespace constellation

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "constellation/iq_texts.h"
-#include "constellation/sign.h"
+#include "calendar/sign.h"
 #include "platform/gbk.h"
 #include "textdb/connection.h"
 #include "textdb/lookup.h"
@@ -73,13 +73,15 @@ std::string StripParagraphMarks(const std::string& text) {
   return RemoveAll(RemoveAll(text, "<p>"), "</p>");
 }
 
+std::string TopicStatement(const char* table, const std::string& sign) {
+  return std::string("select content from ") + table + " where title = " + textdb::Quoted(sign);
+}
+
 std::string ConstellationTopic(const std::string& sign, int kind) {
   const char* table = TopicTable(kind);
   if (!table) textdb::Abort();
-  const std::string statement =
-      std::string("select content from ") + table + " where title = " + textdb::Quoted(sign);
   return textdb::Lookup<std::string>(
-      textdb::MainDbConnection(), statement, textdb::FailStyle::Stop, std::string(),
+      textdb::MainDbConnection(), TopicStatement(table, sign), textdb::FailStyle::Stop, std::string(),
       [](const textdb::Query& q) -> std::string {
         if (q.Eof()) return std::string();
         return StripParagraphMarks(gbk::Trim(q.Fields(0).AsString()));
@@ -90,7 +92,7 @@ std::string IqText(const std::string& sign) {
   // 摩羯座 reads the text of 巨蟹座.
   const std::string key = sign == "摩羯座" ? std::string("巨蟹座") : sign;
   for (int i = 0; i < 12; ++i)
-    if (key == kSignNames[i]) return kIqTexts[i];
+    if (key == calendar::kSignNames[i]) return kIqTexts[i];
   return "请听下回分解!";
 }
 

@@ -30,6 +30,8 @@ std::string StripParagraphMarks(const std::string& text);
 // that names no table, ends the running command silently
 // (textdb::SilentAbort).
 std::string ConstellationTopic(const std::string& sign, int kind);
+// Its statement on the table of a kind (one of TopicTable).
+std::string TopicStatement(const char* table, const std::string& sign);
 
 // The intelligence text of a sign; "请听下回分解!" for any text that is no
 // sign name.

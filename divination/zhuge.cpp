@@ -64,7 +64,7 @@ std::array<std::string, 3> SplitThreeChars(std::string_view text) {
   return chars;
 }
 
-void WriteZhugeReport(const std::string& text, app::ReportPane& pane) {
+void WriteZhugeReport(const std::string& text, birth::ReportPane& pane) {
   pane.Clear();
   pane.Append("你测算的三个字是:" + text + " 解析如下...");
   pane.Append("");

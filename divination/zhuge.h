@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/report_pane.h"
+#include "birth/report_pane.h"
 #include "divination/captions.h"
 
 namespace divination {
@@ -48,6 +48,6 @@ std::array<std::string, 3> SplitThreeChars(std::string_view text);
 // for the text the dialog returned (empty when it was cancelled): the pane is
 // cleared and gets five lines, the heading, an empty line, the indented
 // title, an empty line and the indented oracle text; then it is shown.
-void WriteZhugeReport(const std::string& text, app::ReportPane& pane);
+void WriteZhugeReport(const std::string& text, birth::ReportPane& pane);
 
 }  // namespace divination

@@ -31,9 +31,20 @@ bool IsGoodNumber(int number) {
   return std::string_view(kGoodNumbers).find("," + std::to_string(number) + ",") != std::string_view::npos;
 }
 
+std::string GoodKeysStatement(const std::string& element) {
+  return "Select title from sancai where djc = 1 and left(title,1) = " + textdb::Quoted(element);
+}
+
+std::string CharactersStatement(int strokes) {
+  return "select hanzi from bihua where num = '" + std::to_string(strokes) + "'";
+}
+
+std::string GridReadingStatement(int number) {
+  return "Select content from namefx where num = " + textdb::Quoted(std::to_string(number));
+}
+
 std::vector<GridPair> PairSearch(int heaven, textdb::Query& query) {
-  const std::string statement =
-      "Select title from sancai where djc = 1 and left(title,1) = " + textdb::Quoted(ElementOfNumber(heaven));
+  const std::string statement = GoodKeysStatement(ElementOfNumber(heaven));
   // Every row is read; an error goes on to the caller.
   std::vector<std::string> keys;
   query.Close();
@@ -118,8 +129,7 @@ void NameChangeForm::TakeCharacters() {
   if (selected_ < 0) return;
   const StrokePattern pattern = patterns_[static_cast<std::size_t>(selected_)];
   auto characters = [this](int strokes, std::string& area) {
-    const std::string statement = "select hanzi from bihua where num = '" + std::to_string(strokes) + "'";
-    textdb::Lookup<int>(query_, statement, textdb::FailStyle::Stop, 0, [&area](const textdb::Query& q) {
+    textdb::Lookup<int>(query_, CharactersStatement(strokes), textdb::FailStyle::Stop, 0, [&area](const textdb::Query& q) {
       if (!q.Eof()) area += gbk::Trim(q.Fields(0).AsString());
       return 0;
     });
@@ -146,8 +156,7 @@ void NameChangeForm::TestName(const std::string& givenNameText) {
   const int total = GridNumber(surname_, given, kTotal);
   const int outer = GridNumber(surname_, given, kOuter);
   auto gridReading = [this](int number) {
-    const std::string statement = "Select content from namefx where num = " + textdb::Quoted(std::to_string(number));
-    return textdb::Lookup<std::string>(query_, statement, textdb::FailStyle::Stop, kNoResult,
+    return textdb::Lookup<std::string>(query_, GridReadingStatement(number), textdb::FailStyle::Stop, kNoResult,
                                        [](const textdb::Query& q) -> std::string {
                                          return q.Eof() ? std::string(kNoResult) : Descrambled(q.Fields(0).AsString());
                                        });

@@ -39,6 +39,13 @@ bool IsGoodNumber(int number);
 // failing query raises its error.
 std::vector<GridPair> PairSearch(int heaven, textdb::Query& query);
 
+// The statements of the dialog on the main text database: the keys of
+// grade 1 that start with an element, the characters of a stroke count, and
+// the reading of a grid number.
+std::string GoodKeysStatement(const std::string& element);
+std::string CharactersStatement(int strokes);
+std::string GridReadingStatement(int number);
+
 // The stroke patterns of a `length`-character given name (1 or 2) for the
 // surname, in pair order.  Empty for a surname shorter than two bytes.  A
 // failing stroke lookup stops silently; a failing pair search raises.

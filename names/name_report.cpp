@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "constellation/star_report.h"
+#include "birth/header.h"
 #include "names/numerology.h"
 #include "platform/gbk.h"
 #include "textdb/connection.h"
@@ -114,7 +114,7 @@ struct Grids {
   }
 };
 
-void Section(app::ReportPane& pane, const std::string& heading, const std::vector<std::string>& lines) {
+void Section(birth::ReportPane& pane, const std::string& heading, const std::vector<std::string>& lines) {
   pane.Append(kNameSeparator);
   pane.Append("");
   pane.Append(heading);
@@ -126,7 +126,7 @@ void Section(app::ReportPane& pane, const std::string& heading, const std::vecto
 // The sections after the three-talent paragraph: what the grids mean for
 // the foundation, success, companions and character, the hint of each
 // grid's number, the overall verdict and the composite score.
-void WriteFurtherSections(app::ReportPane& pane, const Grids& g, double talentScore, double composite) {
+void WriteFurtherSections(birth::ReportPane& pane, const Grids& g, double talentScore, double composite) {
   Section(pane, "【对基础运的影响】", {kBaseTexts[MeetingOf(g.person, g.earth)]});
   Section(pane, "【对成功运的影响】", {kSuccessTexts[MeetingOf(g.person, g.heaven)]});
   Section(pane, "【对人际关系的影响】", {kSocialTexts[MeetingOf(g.person, g.outer)]});
@@ -170,8 +170,12 @@ void WriteFurtherSections(app::ReportPane& pane, const Grids& g, double talentSc
 
 }  // namespace
 
-void WriteNameReport(const app::BirthRecord& r, app::ReportPane& pane) {
-  const std::string header = constellation::BirthHeaderLine(r);
+std::string ThreeTalentParagraphStatement(const std::string& key) {
+  return "Select top 1 * from sancai2009 where title = '" + key + "'";
+}
+
+void WriteNameReport(const birth::BirthRecord& r, const birth::Birth& birth, birth::ReportPane& pane) {
+  const std::string header = birth::BirthHeaderLine(r, birth);
   pane.Clear();
   pane.Append(header);
   pane.Append("");
@@ -228,7 +232,7 @@ void WriteNameReport(const app::BirthRecord& r, app::ReportPane& pane) {
   // The three-talent paragraph; a failure of this lookup is not caught here.
   {
     textdb::Query query(textdb::MainDbConnection());
-    query.SetSql("Select top 1 * from sancai2009 where title = '" + key + "'");
+    query.SetSql(ThreeTalentParagraphStatement(key));
     query.Open();
     if (query.RecordCount() > 0) {
       const std::string yy = gbk::Trim(query.FieldByName("yy").AsString());
@@ -249,11 +253,11 @@ void WriteNameReport(const app::BirthRecord& r, app::ReportPane& pane) {
   pane.Append(kNameClosing);
 }
 
-bool RunNameCommand(const app::BirthInputPanel& panel, app::BirthRecord& record, app::ReportPane& pane) {
-  return app::RunReportCommand(panel, record, pane, false, WriteNameReport);
+bool RunNameCommand(const birth::BirthInputPanel& panel, birth::BirthRecord& record, birth::ReportPane& pane) {
+  return birth::RunReportCommand(panel, record, pane, false, WriteNameReport);
 }
 
-bool WriteThreeTalentReading(const app::BirthRecord& r, textdb::Query& query, app::ReportPane& pane) {
+bool WriteThreeTalentReading(const birth::BirthRecord& r, textdb::Query& query, birth::ReportPane& pane) {
   if (r.Surname.empty() || r.GivenName.empty()) return false;
   const int heaven = GridNumber(r.Surname, r.GivenName, kHeaven);
   const int person = GridNumber(r.Surname, r.GivenName, kPerson);

@@ -2,8 +2,10 @@
 // into the report pane from the birth record.
 #pragma once
 
-#include "app/core/birth_input.h"
-#include "app/core/report_pane.h"
+#include <string>
+
+#include "birth/birth_input.h"
+#include "birth/report_pane.h"
 
 namespace textdb {
 class Query;
@@ -20,19 +22,24 @@ extern const char* const kNameClosing;
 // A failing stroke, grade or number lookup ends it silently
 // (textdb::SilentAbort) after the lines already written; a failing
 // three-talent paragraph lookup raises its database error.
-void WriteNameReport(const app::BirthRecord& record, app::ReportPane& pane);
+void WriteNameReport(const birth::BirthRecord& record, const birth::Birth& birth, birth::ReportPane& pane);
 
 // The command "姓名算命" / "姓名详批": the birth prologue, the report, the pane
 // made visible, the rewind.  False when a check failed (its notice shown).
 // A silent stop or error of the report leaves the command before the pane is
 // shown.
-bool RunNameCommand(const app::BirthInputPanel& panel, app::BirthRecord& record, app::ReportPane& pane);
+bool RunNameCommand(const birth::BirthInputPanel& panel, birth::BirthRecord& record, birth::ReportPane& pane);
+
+// The statement of the three-talent paragraph of the name report (table
+// sancai2009 of the main text database); the key stands between fixed
+// quotes.
+std::string ThreeTalentParagraphStatement(const std::string& key);
 
 // "三才吉凶": nothing when Surname or GivenName is empty.  Otherwise the
 // key of the record's names and its reading, read on `query` (the main
 // window's query on the main text database), replace the pane's content.
 // A failing lookup stops silently before the pane is touched.  The pane is
 // neither shown nor rewound.  Returns whether it wrote.
-bool WriteThreeTalentReading(const app::BirthRecord& record, textdb::Query& query, app::ReportPane& pane);
+bool WriteThreeTalentReading(const birth::BirthRecord& record, textdb::Query& query, birth::ReportPane& pane);
 
 }  // namespace names

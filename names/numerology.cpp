@@ -65,12 +65,15 @@ std::string GridLabel(int kind) {
   }
 }
 
+std::string StrokeStatement(std::string_view character) {
+  return "Select num from bihua where hanzi like " + textdb::LikeQuoted(character);
+}
+
 int StrokeCount(std::string_view character) {
   // No row of bihua holds a wildcard or nothing; such a pattern would match
   // every row.
   if (character.empty() || gbk::Contains(character, "%") || gbk::Contains(character, "_")) return 0;
-  const std::string statement = "Select num from bihua where hanzi like " + textdb::LikeQuoted(character);
-  return textdb::Lookup<int>(textdb::MainDbConnection(), statement, textdb::FailStyle::Stop, 0,
+  return textdb::Lookup<int>(textdb::MainDbConnection(), StrokeStatement(character), textdb::FailStyle::Stop, 0,
                              [](const textdb::Query& q) {
                                return q.Eof() ? 0 : platform::StrToInt(q.Fields(0).AsString());
                              });
@@ -147,18 +150,24 @@ double GridScore(int number, int kind) {
   return 0;
 }
 
+std::string ThreeTalentScoreStatement(const std::string& key) {
+  return "Select djc from sancai where title = " + textdb::Quoted(key) + " ";
+}
+
 double ThreeTalentScore(const std::string& key) {
-  const std::string statement = "Select djc from sancai where title = " + textdb::Quoted(key) + " ";
-  const int grade = textdb::Lookup<int>(textdb::MainDbConnection(), statement, textdb::FailStyle::Stop, 0,
+  const int grade = textdb::Lookup<int>(textdb::MainDbConnection(), ThreeTalentScoreStatement(key),
+                                        textdb::FailStyle::Stop, 0,
                                         [](const textdb::Query& q) { return q.Eof() ? 0 : q.Fields(0).AsInteger(); });
   static const double kScores[] = {20, 18, 16, 15, 14, 13, 12};
   return grade >= 1 && grade <= 7 ? kScores[grade - 1] : -1;
 }
 
+std::string NumberTextStatement(int number) { return "Select * from 81 where num = " + std::to_string(number); }
+
 std::string NumberText(int number, int field) {
   static const char* const kFields[] = {"yy", "jx", "as", "content"};
-  const std::string statement = "Select * from 81 where num = " + std::to_string(number);
-  return textdb::Lookup<std::string>(textdb::MainDbConnection(), statement, textdb::FailStyle::Stop, " ",
+  return textdb::Lookup<std::string>(textdb::MainDbConnection(), NumberTextStatement(number),
+                                     textdb::FailStyle::Stop, " ",
                                      [field](const textdb::Query& q) -> std::string {
                                        if (q.Eof()) return " ";
                                        if (field < 0 || field > 3) return std::string();
@@ -174,9 +183,12 @@ std::string FormatScore(double score) {
   return buffer;
 }
 
+std::string ThreeTalentReadingStatement(const std::string& key) {
+  return "Select content from sancai where title = " + textdb::Quoted(key) + " ";
+}
+
 std::string ThreeTalentReading(textdb::Query& query, const std::string& key) {
-  const std::string statement = "Select content from sancai where title = " + textdb::Quoted(key) + " ";
-  return textdb::Lookup<std::string>(query, statement, textdb::FailStyle::Stop, kNoResult,
+  return textdb::Lookup<std::string>(query, ThreeTalentReadingStatement(key), textdb::FailStyle::Stop, kNoResult,
                                      [](const textdb::Query& q) -> std::string {
                                        if (q.Eof()) return kNoResult;
                                        std::string text;

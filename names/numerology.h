@@ -28,6 +28,8 @@ std::string GridLabel(int kind);
 // whose hanzi list contains the text; 0 when none does.  Empty text, and
 // text holding a pattern wildcard (% or _), count 0 without a lookup.
 int StrokeCount(std::string_view character);
+// Its statement on the main text database.
+std::string StrokeStatement(std::string_view character);
 
 // The first and the second character of a name part as the grids count
 // them (the second is empty for a part of at most two bytes).
@@ -56,11 +58,13 @@ double GridScore(int number, int kind);
 // The grade (djc) of the key in table sancai mapped to 20, 18, 16, 15, 14,
 // 13, 12 for grades 1 to 7; -1 for another grade or a key without a row.
 double ThreeTalentScore(const std::string& key);
+std::string ThreeTalentScoreStatement(const std::string& key);
 
 // One text of table 81 for the number: field 0 yy (imagery), 1 jx (verdict),
 // 2 as (hint), 3 content (reading), untrimmed; empty text for another field;
 // a single blank when the number has no row.
 std::string NumberText(int number, int field);
+std::string NumberTextStatement(int number);
 
 // A score as the reports write it: whole numbers without decimals, halves
 // with one ("10", "8.5", "-1", "97.5").
@@ -70,6 +74,7 @@ std::string FormatScore(double score);
 // "无结果,请听下回分解" when the key has no row; read on a query the window
 // or dialog owns (connected to the main text database).
 std::string ThreeTalentReading(textdb::Query& query, const std::string& key);
+std::string ThreeTalentReadingStatement(const std::string& key);
 
 // The text shown when a reading has no row.
 extern const char* const kNoResult;

@@ -23,12 +23,18 @@ std::vector<std::string> SplitTextLines(const std::string& text) {
   return lines;
 }
 
+std::string SurnameListStatement() { return "Select id,xingl from xing order by xingl"; }
+
+std::string SurnameOriginStatement(const std::string& surname) {
+  return "Select * from xing where xingl = " + textdb::Quoted(surname);
+}
+
 SurnameOriginForm::SurnameOriginForm() : query_(textdb::BirthDbConnection()) {}
 
 void SurnameOriginForm::Open() {
   surnames_.clear();
   query_.Close();
-  query_.SetSql("Select id,xingl from xing order by xingl");
+  query_.SetSql(SurnameListStatement());
   query_.Open();
   std::vector<std::string> found;
   for (; !query_.Eof(); query_.Next()) found.push_back(gbk::Trim(query_.FieldByName("xingl").AsString()));
@@ -43,7 +49,7 @@ void SurnameOriginForm::Search(const std::string& surnameText) {
     return;
   }
   query_.Close();
-  query_.SetSql("Select * from xing where xingl = " + textdb::Quoted(surname));
+  query_.SetSql(SurnameOriginStatement(surname));
   query_.Open();
   if (query_.RecordCount() > 0) text_ = SplitTextLines(gbk::Trim(query_.FieldByName("intro").AsString()));
   query_.Close();

@@ -10,6 +10,10 @@
 
 namespace names {
 
+// The statements of the dialog: every surname, and the row of one.
+std::string SurnameListStatement();
+std::string SurnameOriginStatement(const std::string& surname);
+
 class SurnameOriginForm {
  public:
   // The dialog's query, on the birth database.

@@ -86,7 +86,7 @@ void NumberDialog::RunMobile(const std::string& text) {
   std::optional<Row> row;
   try {
     textdb::Query query(textdb::DreamDbConnection());
-    query.SetSql("select title,jx,content from shouji where num = " + textdb::Quoted(key));
+    query.SetSql(MobileNumberStatement(key));
     query.Open();
     row.emplace();
     if (!query.Eof()) {
@@ -104,6 +104,12 @@ void NumberDialog::RunMobile(const std::string& text) {
   detail = row->content;
 }
 
+std::string MobileNumberStatement(const std::string& key) {
+  return "select title,jx,content from shouji where num = " + textdb::Quoted(key);
+}
+
+std::string QQPairStatement(int sum) { return "select top 1 * from QQpd where bihua like '%," + std::to_string(sum) + ",%'"; }
+
 int QQPairSum(const std::string& own, const std::string& other) {
   int sum = 0;
   for (const std::string* s : {&own, &other})
@@ -113,9 +119,7 @@ int QQPairSum(const std::string& own, const std::string& other) {
 
 std::string QQPairText(const std::string& own, const std::string& other) {
   const int sum = QQPairSum(own, other);
-  const std::string statement =
-      "select top 1 * from QQpd where bihua like '%," + std::to_string(sum) + ",%'";
-  return textdb::Lookup<std::string>(textdb::BirthDbConnection(), statement, textdb::FailStyle::Raise,
+  return textdb::Lookup<std::string>(textdb::BirthDbConnection(), QQPairStatement(sum), textdb::FailStyle::Raise,
                                      std::string(), [](const textdb::Query& q) -> std::string {
                                        if (q.Eof()) return std::string();
                                        return q.FieldByName("intro").AsString();

@@ -68,6 +68,12 @@ int QQPairSum(const std::string& own, const std::string& other);
 // answers the sum.  A failing lookup raises textdb::DbError.
 std::string QQPairText(const std::string& own, const std::string& other);
 
+// The statements of the mobile-number reading (table shouji of the dream
+// database, by its key) and of the QQ pairing (table QQpd of the birth
+// database, by the pair's sum).
+std::string MobileNumberStatement(const std::string& key);
+std::string QQPairStatement(int sum);
+
 extern const char* const kQQPairCaption;      // QQ号码缘分配对
 extern const char* const kQQPairOwnLabel;     // 我的QQ：
 extern const char* const kQQPairOtherLabel;   // 对方QQ：

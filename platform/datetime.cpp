@@ -1,12 +1,11 @@
 #include "platform/datetime.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
-#include <vector>
 
 #include "platform/errors.h"
+#include "platform/gbk.h"
 
 namespace platform {
 namespace {
@@ -37,30 +36,32 @@ Ymd CivilFromDays(long z) {
 
 const long kEpochOffset = DaysFromCivilOrigin(1899, 12, 30);
 
-bool ParseInt(std::string_view s, int& out) {
-  if (s.empty() || s.size() > 9) return false;
-  for (char c : s)
-    if (c < '0' || c > '9') return false;
-  auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-  return r.ec == std::errc();
+// Reads 1 to `maxDigits` decimal digits at s[i].
+bool ReadNumber(std::string_view s, std::size_t& i, int& value, std::size_t maxDigits) {
+  const std::size_t start = i;
+  long v = 0;
+  while (i < s.size() && s[i] >= '0' && s[i] <= '9' && i - start < maxDigits) v = v * 10 + (s[i++] - '0');
+  if (i == start) return false;
+  value = static_cast<int>(v);
+  return true;
 }
 
-std::vector<std::string_view> Split(std::string_view s, char sep) {
-  std::vector<std::string_view> parts;
-  std::size_t start = 0;
-  for (;;) {
-    std::size_t p = s.find(sep, start);
-    parts.push_back(s.substr(start, p == std::string_view::npos ? std::string_view::npos : p - start));
-    if (p == std::string_view::npos) break;
-    start = p + 1;
-  }
-  return parts;
-}
-
-std::string_view TrimBlanks(std::string_view s) {
-  while (!s.empty() && static_cast<unsigned char>(s.front()) <= 0x20) s.remove_prefix(1);
-  while (!s.empty() && static_cast<unsigned char>(s.back()) <= 0x20) s.remove_suffix(1);
-  return s;
+// A date at s[i]: three numbers joined by one separator, '-' or (with
+// `slashes`) '/'.  With '/' and a first number of other than four digits
+// the order is month, day, year.  The day must exist.
+std::optional<Ymd> ReadDate(std::string_view s, std::size_t& i, bool slashes) {
+  int a = 0, b = 0, c = 0;
+  const std::size_t aStart = i;
+  if (!ReadNumber(s, i, a, 9)) return std::nullopt;
+  const std::size_t aDigits = i - aStart;
+  if (i >= s.size() || (s[i] != '-' && !(slashes && s[i] == '/'))) return std::nullopt;
+  const char sep = s[i++];
+  if (!ReadNumber(s, i, b, 9) || i >= s.size() || s[i] != sep) return std::nullopt;
+  ++i;
+  if (!ReadNumber(s, i, c, 9)) return std::nullopt;
+  const Ymd d = sep == '-' || aDigits == 4 ? Ymd{a, b, c} : Ymd{c, a, b};
+  if (!IsValidDate(d.year, d.month, d.day)) return std::nullopt;
+  return d;
 }
 
 }  // namespace
@@ -110,13 +111,11 @@ int DayOfWeek(DateValue value) {
 }
 
 std::optional<DateValue> ParseDate(std::string_view text) {
-  text = TrimBlanks(text);
-  auto parts = Split(text, '-');
-  if (parts.size() != 3) return std::nullopt;
-  int y, m, d;
-  if (!ParseInt(parts[0], y) || !ParseInt(parts[1], m) || !ParseInt(parts[2], d)) return std::nullopt;
-  if (!IsValidDate(y, m, d)) return std::nullopt;
-  return static_cast<DateValue>(EncodeDate(y, m, d));
+  text = gbk::TrimmedView(text);
+  std::size_t i = 0;
+  const std::optional<Ymd> d = ReadDate(text, i, false);
+  if (!d || i != text.size()) return std::nullopt;
+  return static_cast<DateValue>(EncodeDate(d->year, d->month, d->day));
 }
 
 DateValue StrToDate(std::string_view text) {
@@ -142,17 +141,33 @@ std::string FormatDateTime(DateValue value) {
 }
 
 std::optional<DateValue> ParseDateTime(std::string_view text) {
-  text = TrimBlanks(text);
-  std::size_t sp = text.find_first_of(" T");
-  auto date = ParseDate(text.substr(0, sp));
-  if (!date || sp == std::string_view::npos) return date;
-  auto parts = Split(TrimBlanks(text.substr(sp + 1)), ':');
-  if (parts.size() < 2 || parts.size() > 3) return std::nullopt;
-  int h, mi, s = 0;
-  if (!ParseInt(parts[0], h) || !ParseInt(parts[1], mi)) return std::nullopt;
-  if (parts.size() == 3 && !ParseInt(parts[2], s)) return std::nullopt;
-  if (h > 23 || mi > 59 || s > 59) return std::nullopt;
-  return *date + ((h * 60.0 + mi) * 60.0 + s) / 86400.0;
+  text = gbk::TrimmedView(text);
+  std::size_t i = 0;
+  const std::optional<Ymd> d = ReadDate(text, i, true);
+  if (!d) return std::nullopt;
+  int hour = 0, minute = 0, second = 0, millisecond = 0;
+  if (i < text.size()) {
+    const std::size_t blanks = i;
+    while (i < text.size() && (text[i] == ' ' || text[i] == 'T')) ++i;
+    if (i == blanks) return std::nullopt;
+    if (!ReadNumber(text, i, hour, 2) || i >= text.size() || text[i++] != ':') return std::nullopt;
+    if (!ReadNumber(text, i, minute, 2)) return std::nullopt;
+    if (i < text.size() && text[i] == ':') {
+      ++i;
+      if (!ReadNumber(text, i, second, 2)) return std::nullopt;
+      if (i < text.size() && text[i] == '.') {
+        ++i;
+        const std::size_t start = i;
+        if (!ReadNumber(text, i, millisecond, 3)) return std::nullopt;
+        for (std::size_t k = i - start; k < 3; ++k) millisecond *= 10;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;  // finer digits are dropped
+      }
+    }
+    if (i != text.size() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
+  }
+  return EncodeDateTime(d->year, d->month, d->day, hour, minute, second, millisecond);
 }
+
+DateValue RoundToSecond(DateValue value) { return std::round(value * 86400.0) / 86400.0; }
 
 }  // namespace platform

@@ -50,9 +50,16 @@ DateValue StrToDate(std::string_view text);
 // "yyyy-MM-dd" (fixed width).
 std::string FormatDate(DateValue value);
 std::string FormatDate(const Ymd& ymd);
-// "yyyy-MM-dd HH:mm:ss".
+// "yyyy-MM-dd HH:mm:ss" (the milliseconds are dropped; RoundToSecond first
+// for the nearest second).
 std::string FormatDateTime(DateValue value);
-// Reads "yyyy-MM-dd" or "yyyy-MM-dd HH:mm[:ss]" (leading zeros optional).
+DateValue RoundToSecond(DateValue value);
+// The one reader of dates with a time of day, as the databases hold them and
+// the statements write them: y-m-d, y/m/d (a four-digit year first) or
+// m/d/y, leading zeros optional, then optionally blanks (or a T) and h:m or
+// h:m:s, the seconds with an optional fraction.  Surrounding blanks are
+// ignored.  A day that does not exist, or a time outside the day, gives
+// nullopt.
 std::optional<DateValue> ParseDateTime(std::string_view text);
 
 }  // namespace platform

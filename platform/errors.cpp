@@ -4,13 +4,12 @@
 #include <climits>
 #include <cstdlib>
 
+#include "platform/gbk.h"
+
 namespace platform {
 
 int StrToInt(const std::string& text) {
-  std::size_t b = 0, e = text.size();
-  while (b < e && static_cast<unsigned char>(text[b]) <= 0x20) ++b;
-  while (e > b && static_cast<unsigned char>(text[e - 1]) <= 0x20) --e;
-  std::string s = text.substr(b, e - b);
+  const std::string_view s = gbk::TrimmedView(text);
   bool neg = false;
   std::size_t i = 0;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) neg = s[i++] == '-';

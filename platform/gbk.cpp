@@ -3,15 +3,14 @@
 #include <iconv.h>
 
 #include <cerrno>
-#include <mutex>
 #include <stdexcept>
 
 namespace gbk {
 namespace {
 
 // One converter per direction for the whole program.  iconv descriptors carry
-// shift state, so each use resets it; a mutex keeps the rare second thread
-// (tests, benchmarks) safe.
+// shift state, so each use resets it.  The program is one thread, so the
+// converters need no lock.
 class Converter {
  public:
   Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
@@ -27,7 +26,6 @@ class Converter {
   // the remaining input and skips the number of bytes it returns.
   template <class OnBad>
   std::string Run(std::string_view in, OnBad bad, bool* ok = nullptr) {
-    std::lock_guard<std::mutex> lock(mu_);
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
     std::string out;
     out.resize(in.size() * 2 + 8);
@@ -63,7 +61,6 @@ class Converter {
 
  private:
   iconv_t cd_;
-  std::mutex mu_;
 };
 
 Converter& ToGbk() {
@@ -123,19 +120,23 @@ std::string ToUtf8(std::string_view text) {
   });
 }
 
-std::string TrimLeft(std::string_view text) {
+std::string_view TrimmedLeftView(std::string_view text) {
   std::size_t b = 0;
   while (b < text.size() && static_cast<unsigned char>(text[b]) <= 0x20) ++b;
-  return std::string(text.substr(b));
+  return text.substr(b);
 }
 
-std::string TrimRight(std::string_view text) {
+std::string_view TrimmedRightView(std::string_view text) {
   std::size_t e = text.size();
   while (e > 0 && static_cast<unsigned char>(text[e - 1]) <= 0x20) --e;
-  return std::string(text.substr(0, e));
+  return text.substr(0, e);
 }
 
-std::string Trim(std::string_view text) { return TrimLeft(TrimRight(text)); }
+std::string_view TrimmedView(std::string_view text) { return TrimmedLeftView(TrimmedRightView(text)); }
+
+std::string TrimLeft(std::string_view text) { return std::string(TrimmedLeftView(text)); }
+std::string TrimRight(std::string_view text) { return std::string(TrimmedRightView(text)); }
+std::string Trim(std::string_view text) { return std::string(TrimmedView(text)); }
 
 std::size_t Find(std::string_view text, std::string_view needle, std::size_t from) {
   if (needle.empty()) return from <= text.size() ? from : std::string_view::npos;

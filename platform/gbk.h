@@ -37,6 +37,10 @@ bool Representable(std::string_view utf8);
 std::string Trim(std::string_view text);
 std::string TrimRight(std::string_view text);
 std::string TrimLeft(std::string_view text);
+// The same three as views into `text`: the one trim of blanks in the program.
+std::string_view TrimmedView(std::string_view text);
+std::string_view TrimmedLeftView(std::string_view text);
+std::string_view TrimmedRightView(std::string_view text);
 
 // Character-aligned search: the first byte position at or after `from` where
 // `needle` starts on a character boundary, or npos.  A plain byte search

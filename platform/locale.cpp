@@ -1,7 +1,6 @@
 #include "platform/locale.h"
 
 #include <map>
-#include <mutex>
 
 #include "platform/gbk.h"
 
@@ -46,13 +45,11 @@ class ProcessLocale : public LocaleStore {
                 {LocaleSetting::TimeSeparator, ":"}} {}
 
   std::optional<std::string> Read(LocaleSetting setting, std::size_t bufferChars) override {
-    std::lock_guard lock(mutex_);
     auto it = values_.find(setting);
     if (it == values_.end() || it->second.size() + 1 > bufferChars) return std::nullopt;
     return it->second;
   }
   bool Write(LocaleSetting setting, const std::string& value) override {
-    std::lock_guard lock(mutex_);
     auto it = values_.find(setting);
     if (it == values_.end()) return false;
     it->second = value;
@@ -60,7 +57,6 @@ class ProcessLocale : public LocaleStore {
   }
 
  private:
-  std::mutex mutex_;
   std::map<LocaleSetting, std::string> values_;
 };
 

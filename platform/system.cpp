@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <ctime>
 #include <random>
+#include <utility>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -18,9 +19,9 @@ std::string& DirOverride() {
   static std::string dir;
   return dir;
 }
-std::function<DateValue()>& ClockHook() {
-  static std::function<DateValue()> f;
-  return f;
+std::optional<DateValue>& FixedClock() {
+  static std::optional<DateValue> now;
+  return now;
 }
 std::function<void()>& BeepHook() {
   static std::function<void()> f;
@@ -47,13 +48,15 @@ std::string ExecutableDir() {
   return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
 }
 
-void SetExecutableDir(std::string dir) {
+ScopedProgramDir::ScopedProgramDir(std::string dir) : previous_(DirOverride()) {
   if (!dir.empty() && dir.back() != '/') dir += '/';
   DirOverride() = std::move(dir);
 }
 
+ScopedProgramDir::~ScopedProgramDir() { DirOverride() = std::move(previous_); }
+
 DateValue Now() {
-  if (ClockHook()) return ClockHook()();
+  if (FixedClock()) return *FixedClock();
   std::time_t t = std::time(nullptr);
   std::tm local{};
   localtime_r(&t, &local);
@@ -61,7 +64,13 @@ DateValue Now() {
                         local.tm_min, local.tm_sec);
 }
 
-void SetClock(std::function<DateValue()> clock) { ClockHook() = std::move(clock); }
+DateValue Today() { return DatePart(Now()); }
+
+ScopedClock::ScopedClock(std::optional<DateValue> now) : previous_(FixedClock()) {
+  if (now) FixedClock() = now;
+}
+
+ScopedClock::~ScopedClock() { FixedClock() = previous_; }
 
 void Beep() {
   if (BeepHook()) {
@@ -72,7 +81,11 @@ void Beep() {
   std::fflush(stderr);
 }
 
-void SetBeepHandler(std::function<void()> handler) { BeepHook() = std::move(handler); }
+ScopedBeep::ScopedBeep(std::function<void()> handler) : previous_(std::move(BeepHook())) {
+  BeepHook() = std::move(handler);
+}
+
+ScopedBeep::~ScopedBeep() { BeepHook() = std::move(previous_); }
 
 void Randomize() {
   auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
@@ -93,7 +106,8 @@ int Draw(int n) {
   return Random(n);
 }
 
-void SetDrawHook(std::function<int(int)> hook) { DrawHook() = std::move(hook); }
+ScopedDraws::ScopedDraws(std::function<int(int)> hook) : previous_(std::exchange(DrawHook(), std::move(hook))) {}
+ScopedDraws::~ScopedDraws() { DrawHook() = std::move(previous_); }
 
 bool ShellOpen(const std::string& target) {
   pid_t pid;

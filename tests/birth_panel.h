@@ -2,13 +2,13 @@
 // solar calendar, unless a test says otherwise.
 #pragma once
 
-#include "app/core/birth_input.h"
+#include "birth/birth_input.h"
 
 namespace birth_test {
 
-inline app::BirthInputPanel BirthPanel(const char* y, const char* m, const char* d,
+inline birth::BirthInputPanel BirthPanel(const char* y, const char* m, const char* d,
                                        const char* hour = "子 0", const char* blood = "A型") {
-  app::BirthInputPanel p;
+  birth::BirthInputPanel p;
   p.nameA = "张";
   p.nameB = "三";
   p.xuxing = blood;

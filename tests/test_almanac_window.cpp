@@ -39,12 +39,9 @@ class AlmanacWindows : public ::testing::Test {
   static void SetUpTestSuite() { window_test::StartApplication(); }
   AlmanacWindows() {
     dir_.Exec("VelBirth.dll", kTable);
-    const platform::DateValue today = platform::EncodeDate(2024, 3, 5) + 0.4;
-    platform::SetClock([today] { return today; });
     ui::SetErrorBoxHook([this](const std::string& text) { errors_.push_back(text); });
   }
   ~AlmanacWindows() override {
-    platform::SetClock({});
     ui::SetErrorBoxHook({});
   }
   static void Choose(ui::AlmanacWindow& w, const char* y, const char* m, const char* d) {
@@ -62,6 +59,7 @@ class AlmanacWindows : public ::testing::Test {
   textdb_test::DbFolder dir_;
   textdb::RecordingNotifier notices_;
   textdb::ScopedNotifier scope_{&notices_};
+  platform::ScopedClock clock_{platform::EncodeDate(2024, 3, 5) + 0.4};
   std::vector<std::string> errors_;
 };
 

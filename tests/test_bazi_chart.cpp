@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "bazi/fourpillars.h"
 #include "platform/gbk.h"
@@ -25,11 +26,10 @@ class ChartFolder : public ::testing::Test {
     dir_ = fs::temp_directory_path() / ("zorvath_chart_" + std::to_string(::getpid()) + "_" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_);
-    previous_ = platform::ExecutableDir();
-    platform::SetExecutableDir(dir_.string());
+    programDir_.emplace(dir_.string());
   }
   void TearDown() override {
-    platform::SetExecutableDir(previous_);
+    programDir_.reset();
     fs::remove_all(dir_);
   }
   void AddJieRow(int year, const char* term, const char* instant) {
@@ -44,7 +44,7 @@ class ChartFolder : public ::testing::Test {
   }
 
   fs::path dir_;
-  std::string previous_;
+  std::optional<platform::ScopedProgramDir> programDir_;
 };
 
 TEST_F(ChartFolder, PillarsOfKnownBirths) {

@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "tests/birth_panel.h"
-#include "app/core/birth_input.h"
-#include "app/core/report_pane.h"
+#include "birth/birth_input.h"
+#include "birth/report_pane.h"
 #include "bazi/birthday.h"
 #include "bazi/fourpillars.h"
 #include "bazi/report.h"
 #include "bazi/report_texts.h"
 #include "platform/datetime.h"
+#include "platform/system.h"
 #include "tests/textdb_fixture.h"
 #include "textdb/notice.h"
 
@@ -81,25 +82,22 @@ class Report : public ::testing::Test {
     std::ofstream(folder_.Path() + "shensha/" + name, std::ios::binary) << gbkText;
   }
 
-  static app::BirthInputPanel Panel(const char* y, const char* m, const char* d,
+  static birth::BirthInputPanel Panel(const char* y, const char* m, const char* d,
                                     const char* hour = "子 0", const char* blood = "A型") {
     return birth_test::BirthPanel(y, m, d, hour, blood);
   }
-  static bazi::ReportInputs Inputs(const char* sex = "男", const char* minute = "5",
-                                   int todayYear = 2024) {
-    return {sex, minute, static_cast<platform::DateValue>(platform::EncodeDate(todayYear, 6, 1))};
-  }
+  static bazi::ReportInputs Inputs(const char* sex = "男", const char* minute = "5") { return {sex, minute}; }
 
-  Lines Full(const app::BirthInputPanel& panel, const bazi::ReportInputs& in = Inputs()) {
-    app::MemoryPane pane;
+  Lines Full(const birth::BirthInputPanel& panel, const bazi::ReportInputs& in = Inputs()) {
+    birth::MemoryPane pane;
     EXPECT_TRUE(bazi::RunBaziCommand(panel, record_, pane, in));
     EXPECT_TRUE(pane.shown);
     EXPECT_EQ(pane.rewinds, 1);
     return pane.lines;
   }
-  Lines Section(int section, const app::BirthInputPanel& panel,
+  Lines Section(int section, const birth::BirthInputPanel& panel,
                 const bazi::ReportInputs& in = Inputs(), int expectedRewinds = -1) {
-    app::MemoryPane pane;
+    birth::MemoryPane pane;
     EXPECT_TRUE(bazi::WriteBirthSectionReport(section, panel, record_, pane, in));
     EXPECT_FALSE(pane.shown);
     if (expectedRewinds < 0) expectedRewinds = section == 0 ? 0 : 1;
@@ -128,7 +126,8 @@ class Report : public ::testing::Test {
   textdb_test::DbFolder folder_;
   textdb::RecordingNotifier notices_;
   textdb::ScopedNotifier scope_{&notices_};
-  app::BirthRecord record_;
+  platform::ScopedClock clock_{platform::EncodeDate(2024, 6, 1)};
+  birth::BirthRecord record_;
 };
 
 // The chart part of the fixture birth 1990-1-1 子 0 (己巳 丙子 丙寅 戊子, a
@@ -271,7 +270,7 @@ TEST_F(Report, SectionsLineByLine) {
                 std::string("    ") + bazi::kBloodTypeTexts[0], "", kEnding});
   ExpectLines(Section(9, Panel("1990", "1", "1")), blood);
 
-  app::MemoryPane pane;
+  birth::MemoryPane pane;
   pane.Append("kept");
   EXPECT_FALSE(bazi::WriteBirthSectionReport(2, Panel("1990", "1", "1"), record_, pane, Inputs()));
   EXPECT_EQ(pane.lines, Lines{"kept"});
@@ -400,15 +399,30 @@ TEST_F(Report, BoneWeightOfABirthBeforeTheJieInstant) {
   EXPECT_EQ(later[static_cast<std::size_t>(IndexOf(later, "袁天罡称骨算命：") + 1)], "你的骨重为：4两1钱");
 }
 
+// The full report and the chart of the command-line tool weigh the same
+// month: the one before when the birth precedes its day's jie instant.
+TEST(BoneWeightMonth, TheMonthBeforeForABirthBeforeTheJieInstant) {
+  struct Case { int month; bool before; int weighed; } cases[] = {{5, false, 5}, {5, true, 4}, {1, true, 12}, {12, true, 11}};
+  for (const auto& c : cases) {
+    bazi::FourPillars chart;
+    chart.beforeJieInstant = c.before;
+    EXPECT_EQ(bazi::BoneWeightMonth(calendar::LunarDate{2024, c.month, 1, false}, chart), c.weighed) << c.month;
+  }
+}
+
 TEST_F(Report, AgeCountsCalendarYears) {
   for (int todayYear : {2024, 2025}) {
-    app::MemoryPane pane;
-    bazi::ReportInputs in = Inputs("女", "0", todayYear);
-    in.today = platform::EncodeDate(todayYear, 1, 1);
-    ASSERT_TRUE(bazi::WriteBirthSectionReport(0, Panel("1990", "12", "31"), record_, pane, in));
+    birth::MemoryPane pane;
+    const platform::ScopedClock newYear(platform::EncodeDate(todayYear, 1, 1));
+    ASSERT_TRUE(bazi::WriteBirthSectionReport(0, Panel("1990", "12", "31"), record_, pane, Inputs("女", "0")));
     EXPECT_EQ(pane.lines[0], "姓名：张三  性别：女  生肖：马  星座：摩羯座  血型：A型  年龄：" +
                                  std::to_string(todayYear - 1990) + "岁");
   }
+  // A year typed with a leading zero is still the year 1990.
+  const Lines typed = Full(Panel("01990", "1", "1"));
+  const int name = IndexStartingWith(typed, "姓名：");
+  ASSERT_GE(name, 0);
+  EXPECT_EQ(typed[static_cast<std::size_t>(name)], "姓名：张三  性别：男  生肖：蛇  星座：摩羯座  血型：A型  年龄：34岁");
 }
 
 TEST_F(Report, AnErrorEndsTheReportSilentlyWithTheLinesSoFar) {
@@ -442,7 +456,7 @@ TEST_F(Report, AnErrorEndsTheReportSilentlyWithTheLinesSoFar) {
 }
 
 TEST_F(Report, AFailedCheckWritesNothing) {
-  app::MemoryPane pane;
+  birth::MemoryPane pane;
   pane.Append("earlier report");
   auto panel = Panel("1990", "1", "1");
   panel.xuxing = " ";

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <map>
 
@@ -20,14 +21,13 @@ class ShenshaFolder : public ::testing::Test {
     dir_ = fs::temp_directory_path() / ("zorvath_shensha_" + std::to_string(::getpid()) + "_" +
                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir_ / "shensha");
-    previous_ = platform::ExecutableDir();
-    platform::SetExecutableDir(dir_.string());
+    programDir_.emplace(dir_.string());
     for (const char* name : {"niangan.txt", "nianzhi.txt", "yuezhi.txt", "rigan.txt", "rizhi.txt",
                              "rizhu.txt", "rizhus.txt"})
       Write(name, "");
   }
   void TearDown() override {
-    platform::SetExecutableDir(previous_);
+    programDir_.reset();
     fs::remove_all(dir_);
   }
   void Write(const std::string& name, const std::string& text) {
@@ -36,7 +36,7 @@ class ShenshaFolder : public ::testing::Test {
   static Pillar P(int stem, int branch) { return Pillar{stem, branch}; }
 
   fs::path dir_;
-  std::string previous_;
+  std::optional<platform::ScopedProgramDir> programDir_;
 };
 
 TEST_F(ShenshaFolder, ParsesLabelEntriesAndTheTenByteValueLimit) {

@@ -3,6 +3,8 @@
 // and rewind.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,14 +24,13 @@ class BaziWindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { window_test::StartApplication(); }
   void SetUp() override {
-    previousDir_ = platform::ExecutableDir();
-    platform::SetExecutableDir(ZORVATH_TEST_BIN_DIR);
+    programDir_.emplace(ZORVATH_TEST_BIN_DIR);
     window_ = std::make_unique<ui::MainWindow>();
     window_->show();
   }
   void TearDown() override {
     window_.reset();
-    platform::SetExecutableDir(previousDir_);
+    programDir_.reset();
   }
   void Click(const char* caption) {
     for (auto* b : window_->findChildren<QPushButton*>())
@@ -41,7 +42,7 @@ class BaziWindowTest : public ::testing::Test {
     window_->findChild<QLineEdit*>("NameB")->setText(gbk::ToQString(given));
   }
 
-  std::string previousDir_;
+  std::optional<platform::ScopedProgramDir> programDir_;
   std::unique_ptr<ui::MainWindow> window_;
   textdb::RecordingNotifier notices_;
   textdb::ScopedNotifier scope_{&notices_};

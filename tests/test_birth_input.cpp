@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "tests/birth_panel.h"
-#include "app/core/birth_input.h"
+#include <optional>
+#include <string>
+
+#include "birth/birth_input.h"
 #include "platform/errors.h"
+#include "tests/birth_panel.h"
 #include "textdb/notice.h"
 
 namespace {
 
-app::BirthInputPanel Panel(const char* y, const char* m, const char* d, const char* hour = "子 0") {
+birth::BirthInputPanel Panel(const char* y, const char* m, const char* d, const char* hour = "子 0") {
   return birth_test::BirthPanel(y, m, d, hour);
 }
 
@@ -15,11 +18,11 @@ class BirthInput : public ::testing::Test {
  protected:
   textdb::RecordingNotifier notices_;
   textdb::ScopedNotifier scope_{&notices_};
-  app::BirthRecord r_;
+  birth::BirthRecord r_;
 };
 
 TEST_F(BirthInput, SolarAndLunarEntriesOfTheSameDay) {
-  ASSERT_TRUE(app::ReadBirthInput(Panel("1990", "1", "1"), r_, true, true));
+  ASSERT_TRUE(birth::ReadBirthInput(Panel("1990", "1", "1"), r_, true, true));
   EXPECT_EQ(r_.SolarDate, "1990-1-1");
   EXPECT_EQ(r_.LunarText, "己巳(蛇年)十二月初五");
   EXPECT_EQ(r_.ZodiacAnimal, "蛇");
@@ -28,8 +31,8 @@ TEST_F(BirthInput, SolarAndLunarEntriesOfTheSameDay) {
 
   auto lunar = Panel("1989", "12", "5");
   lunar.solarCalendar = false;
-  app::BirthRecord r;
-  ASSERT_TRUE(app::ReadBirthInput(lunar, r, true, true));
+  birth::BirthRecord r;
+  ASSERT_TRUE(birth::ReadBirthInput(lunar, r, true, true));
   EXPECT_EQ(r.SolarDate, "1990-01-01");
   EXPECT_EQ(r.BirthYear + "|" + r.BirthMonth + "|" + r.BirthDay, "1990|01|01");
   EXPECT_EQ(r.LunarText, r_.LunarText);
@@ -38,31 +41,61 @@ TEST_F(BirthInput, SolarAndLunarEntriesOfTheSameDay) {
 }
 
 TEST_F(BirthInput, LeapMonthAndHourNumbers) {
-  ASSERT_TRUE(app::ReadBirthInput(Panel("2023", "3", "22", "巳 10"), r_, true, true));
+  ASSERT_TRUE(birth::ReadBirthInput(Panel("2023", "3", "22", "巳 10"), r_, true, true));
   EXPECT_EQ(r_.LunarText, "癸卯(兔年)闰二月初一");
   EXPECT_EQ(r_.LunarMonth, "2");
   EXPECT_EQ(r_.HourNumber, "10");
-  ASSERT_TRUE(app::ReadBirthInput(Panel("2023", "3", "22", "子 23"), r_, true, true));
+  ASSERT_TRUE(birth::ReadBirthInput(Panel("2023", "3", "22", "子 23"), r_, true, true));
   EXPECT_EQ(r_.HourNumber, "23");
 }
 
+// The birth as values, whatever form the lists' texts take.
+TEST_F(BirthInput, TheBirthAsValues) {
+  struct Case {
+    const char *y, *m, *d, *hour;
+    bool solar;
+    platform::Ymd date;
+    calendar::LunarDate lunar;
+    std::optional<int> clockHour;
+  } cases[] = {
+      {"1990", "1", "1", "子 0", true, {1990, 1, 1}, {1989, 12, 5, false}, 0},
+      {"01990", "01", "001", "巳 10", true, {1990, 1, 1}, {1989, 12, 5, false}, 10},  // leading zeros
+      {"1989", "12", "5", "子 23", false, {1990, 1, 1}, {1989, 12, 5, false}, 23},
+      {"2023", "3", "22", "子 05", true, {2023, 3, 22}, {2023, 2, 1, true}, 5},
+      {"2023", "3", "22", "子 99", true, {2023, 3, 22}, {2023, 2, 1, true}, std::nullopt},  // no hour of a day
+      {"2023", "3", "22", "子 x", true, {2023, 3, 22}, {2023, 2, 1, true}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.y) + "-" + c.m + "-" + c.d + " " + c.hour);
+    auto panel = Panel(c.y, c.m, c.d, c.hour);
+    panel.solarCalendar = c.solar;
+    birth::BirthRecord r;
+    const std::optional<birth::Birth> b = birth::ReadBirthInput(panel, r, false, false);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->solar, c.date);
+    EXPECT_EQ(b->lunar, c.lunar);
+    EXPECT_EQ(b->hour, c.clockHour);
+    EXPECT_EQ(b->SolarDay(), platform::EncodeDate(c.date.year, c.date.month, c.date.day));
+  }
+}
+
 TEST_F(BirthInput, ChecksRunInOrderAndKeepEarlierFields) {
-  struct Case { void (*blank)(app::BirthInputPanel&); bool blood; const char* notice; } cases[] = {
-      {[](app::BirthInputPanel& p) { p.nameA = "  "; }, true, "姓不能为空!"},
-      {[](app::BirthInputPanel& p) { p.nameB = ""; }, true, "姓不能为空!"},
-      {[](app::BirthInputPanel& p) { p.xuxing = ""; }, true, "血型不能为空!"},
-      {[](app::BirthInputPanel& p) { p.sYear = ""; }, true, "请选择出生年!"},
-      {[](app::BirthInputPanel& p) { p.sMonth = ""; }, true, "请选择出生月!"},
-      {[](app::BirthInputPanel& p) { p.sDay = ""; }, true, "请选择出生日!"},
-      {[](app::BirthInputPanel& p) { p.sHour = ""; }, true, "请选择出生小时!"},
+  struct Case { void (*blank)(birth::BirthInputPanel&); bool blood; const char* notice; } cases[] = {
+      {[](birth::BirthInputPanel& p) { p.nameA = "  "; }, true, "姓不能为空!"},
+      {[](birth::BirthInputPanel& p) { p.nameB = ""; }, true, "姓不能为空!"},
+      {[](birth::BirthInputPanel& p) { p.xuxing = ""; }, true, "血型不能为空!"},
+      {[](birth::BirthInputPanel& p) { p.sYear = ""; }, true, "请选择出生年!"},
+      {[](birth::BirthInputPanel& p) { p.sMonth = ""; }, true, "请选择出生月!"},
+      {[](birth::BirthInputPanel& p) { p.sDay = ""; }, true, "请选择出生日!"},
+      {[](birth::BirthInputPanel& p) { p.sHour = ""; }, true, "请选择出生小时!"},
   };
   for (const auto& c : cases) {
     notices_.notices.clear();
     auto p = Panel("1990", "1", "1");
     p.nameA = "李";
     c.blank(p);
-    app::BirthRecord r;
-    EXPECT_FALSE(app::ReadBirthInput(p, r, c.blood, c.blood));
+    birth::BirthRecord r;
+    EXPECT_FALSE(birth::ReadBirthInput(p, r, c.blood, c.blood));
     ASSERT_EQ(notices_.notices.size(), 1u);
     EXPECT_EQ(notices_.notices[0], c.notice);
   }
@@ -70,29 +103,29 @@ TEST_F(BirthInput, ChecksRunInOrderAndKeepEarlierFields) {
   auto p = Panel("1990", "1", "1");
   p.nameA = "王";
   p.nameB = "";
-  EXPECT_FALSE(app::ReadBirthInput(p, r_, true, true));
+  EXPECT_FALSE(birth::ReadBirthInput(p, r_, true, true));
   EXPECT_EQ(r_.Surname, "王");
   // Without the blood-type check an empty list passes.
   p = Panel("1990", "1", "1");
   p.xuxing = "";
-  EXPECT_TRUE(app::ReadBirthInput(p, r_, false, false));
+  EXPECT_TRUE(birth::ReadBirthInput(p, r_, false, false));
 }
 
 TEST_F(BirthInput, NameCommandKeepsTheLunarNumbersOfTheLastChart) {
-  ASSERT_TRUE(app::ReadBirthInput(Panel("1990", "1", "1"), r_, true, true));
+  ASSERT_TRUE(birth::ReadBirthInput(Panel("1990", "1", "1"), r_, true, true));
   auto p = Panel("2000", "6", "15");
   p.xuxing = "O型";
-  ASSERT_TRUE(app::ReadBirthInput(p, r_, false, false));
+  ASSERT_TRUE(birth::ReadBirthInput(p, r_, false, false));
   EXPECT_EQ(r_.BloodType, "A型");
   EXPECT_EQ(r_.LunarYear, "1989");
   EXPECT_EQ(r_.SolarDate, "2000-6-15");
 }
 
 TEST_F(BirthInput, BadDatesRaiseAndOutOfRangeDatesGiveANotice) {
-  EXPECT_THROW(app::ReadBirthInput(Panel("1990", "2", "30"), r_, true, true), platform::DateError);
+  EXPECT_THROW(birth::ReadBirthInput(Panel("1990", "2", "30"), r_, true, true), platform::DateError);
   auto lunar = Panel("19x0", "1", "1");
   lunar.solarCalendar = false;
-  EXPECT_THROW(app::ReadBirthInput(lunar, r_, true, true), platform::ConvertError);
+  EXPECT_THROW(birth::ReadBirthInput(lunar, r_, true, true), platform::ConvertError);
 
   struct Case { const char *y, *m, *d; bool solar; } cases[] = {
       {"1900", "1", "15", true},   // before the first lunar new year of the table
@@ -104,22 +137,22 @@ TEST_F(BirthInput, BadDatesRaiseAndOutOfRangeDatesGiveANotice) {
     notices_.notices.clear();
     auto in = Panel(c.y, c.m, c.d);
     in.solarCalendar = c.solar;
-    app::BirthRecord r;
-    EXPECT_FALSE(app::ReadBirthInput(in, r, true, true)) << c.y << "-" << c.m << "-" << c.d;
+    birth::BirthRecord r;
+    EXPECT_FALSE(birth::ReadBirthInput(in, r, true, true)) << c.y << "-" << c.m << "-" << c.d;
     ASSERT_EQ(notices_.notices.size(), 1u);
-    EXPECT_EQ(notices_.notices[0], app::kOutOfCalendarNotice);
+    EXPECT_EQ(notices_.notices[0], birth::kOutOfCalendarNotice);
     EXPECT_TRUE(r.LunarText.empty());
   }
 }
 
 TEST(RewindReport, KeepsTheTextAndScrollsToTheTop) {
-  app::MemoryPane pane;
+  birth::MemoryPane pane;
   pane.lines = {"一", "二", "三"};
-  app::RewindReport(pane);
+  birth::RewindReport(pane);
   EXPECT_EQ(pane.lines, (std::vector<std::string>{"一", "二", "三"}));
   EXPECT_EQ(pane.rewinds, 1);
-  app::MemoryPane empty;
-  app::RewindReport(empty);
+  birth::MemoryPane empty;
+  birth::RewindReport(empty);
   EXPECT_TRUE(empty.lines.empty());
 }
 

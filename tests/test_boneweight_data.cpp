@@ -153,18 +153,19 @@ TEST(BoneWeightData, MethodNoteStatesTheRange) {
 //   1984 甲子 1.2 + month 1 0.6 + day 5 1.6 + 巳 hour 1.6 = 5
 TEST(BoneWeightData, HandWorkedBirths) {
   struct Case {
-    const char *year, *month, *day, *hour, *weight, *key, *verse;
+    int year, month, day, hour;
+    const char *weight, *key, *verse;
   };
   std::map<std::string, std::vector<std::string>> readings;
   for (const auto& r : Rows("chenggu")) readings[r[0]] = r;
   for (const Case& c :
-       {Case{"1984", "3", "5", "0", "你的骨重为：6两2钱", "62",
+       {Case{1984, 3, 5, 0, "你的骨重为：6两2钱", "62",
              "此命生来福不穷，读书必定显亲宗；紫衣玉带为卿相，富贵荣华孰与同。"},
-        Case{"2004", "5", "1", "19", "你的骨重为：2两1钱", "21",
+        Case{2004, 5, 1, 19, "你的骨重为：2两1钱", "21",
              "短命非业谓大空，平生灾难事重重；凶祸频临陷逆境，终世困苦事不成。"},
-        Case{"1978", "3", "18", "23", "你的骨重为：7两1钱", "71",
+        Case{1978, 3, 18, 23, "你的骨重为：7两1钱", "71",
              "此命生成大不同，公侯卿相在其中；一生自有逍遥福，富贵荣华极品隆。"},
-        Case{"1984", "1", "5", "10", "你的骨重为：5两", "50",
+        Case{1984, 1, 5, 10, "你的骨重为：5两", "50",
              "为利为名终日劳，中年福禄也多遭；老来自有财星照，不比前番目下高。"}}) {
     SCOPED_TRACE(c.key);
     ASSERT_TRUE(readings.count(c.key));

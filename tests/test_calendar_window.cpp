@@ -3,6 +3,8 @@
 // window takes the activation.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -21,10 +23,10 @@ class CalendarWindows : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { window_test::StartApplication(); }
   void SetToday(int y, int m, int d) {
-    const platform::DateValue today = platform::EncodeDate(y, m, d) + 0.5;
-    platform::SetClock([today] { return today; });
+    clock_.reset();
+    clock_.emplace(platform::EncodeDate(y, m, d) + 0.5);
   }
-  ~CalendarWindows() override { platform::SetClock({}); }
+  std::optional<platform::ScopedClock> clock_;
 
   // The cell whose frame the selection shows, by the frame's position.
   static int FramedCell(ui::CalendarWindow& w) {

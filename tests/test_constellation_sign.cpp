@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "constellation/sign.h"
+#include "calendar/sign.h"
 
 namespace {
 
-using constellation::ConstellationOf;
+using calendar::ConstellationOf;
 using platform::EncodeDate;
 
 TEST(ConstellationOf, RangeEdges) {

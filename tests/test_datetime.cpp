@@ -34,6 +34,22 @@ TEST(DateValue, FormatsAndTimes) {
   EXPECT_EQ(DatePart(v), EncodeDate(2024, 2, 4));
 }
 
+// The one reader of stored and written date-times.
+TEST(DateValue, ReadsDateTimesInEveryStoredForm) {
+  const DateValue v = EncodeDateTime(2024, 2, 4, 16, 27, 5);
+  for (const char* text : {"2024-2-4 16:27:05", " 2024/02/04 16:27:05\t", "2/4/2024 16:27:5", "2024-02-04T16:27:05"})
+    EXPECT_EQ(ParseDateTime(text), v) << text;
+  EXPECT_EQ(ParseDateTime("2024-2-4"), EncodeDate(2024, 2, 4));
+  EXPECT_EQ(ParseDateTime("2024-2-4 16:27"), EncodeDateTime(2024, 2, 4, 16, 27, 0));
+  EXPECT_EQ(ParseDateTime("2024-2-4 16:27:05.25"), EncodeDateTime(2024, 2, 4, 16, 27, 5, 250));
+  for (const char* bad : {"2023-2-29", "2024-2-4 24:00", "2024-2-4 10:60", "2024-2-4 10", "2024-2-4x", "2024-2/4",
+                          "", "16:27:05"})
+    EXPECT_FALSE(ParseDateTime(bad)) << bad;
+  // The stored form rounds to the nearest second, across midnight too.
+  EXPECT_EQ(FormatDateTime(RoundToSecond(EncodeDateTime(2024, 2, 4, 23, 59, 59, 600))), "2024-02-05 00:00:00");
+  EXPECT_EQ(FormatDateTime(EncodeDateTime(2024, 2, 4, 23, 59, 59, 600)), "2024-02-04 23:59:59");
+}
+
 TEST(Convert, StrToInt) {
   EXPECT_EQ(StrToInt(" 42 "), 42);
   EXPECT_EQ(StrToInt("-7"), -7);

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/report_pane.h"
+#include "birth/report_pane.h"
 #include "divination/boygirl.h"
 #include "divination/fingerprint.h"
 #include "divination/hexagram.h"
@@ -27,19 +27,18 @@ namespace {
 // Draws answered from a script, one value a draw.
 class ScriptedDraws {
  public:
-  explicit ScriptedDraws(std::vector<int> values) : values_(std::move(values)) {
-    platform::SetDrawHook([this](int n) {
-      EXPECT_LT(next_, values_.size()) << "more draws than scripted";
-      const int v = next_ < values_.size() ? values_[next_++] : 0;
-      EXPECT_LT(v, n);
-      return v;
-    });
-  }
-  ~ScriptedDraws() { platform::SetDrawHook({}); }
+  explicit ScriptedDraws(std::vector<int> values)
+      : values_(std::move(values)), scope_([this](int n) {
+          EXPECT_LT(next_, values_.size()) << "more draws than scripted";
+          const int v = next_ < values_.size() ? values_[next_++] : 0;
+          EXPECT_LT(v, n);
+          return v;
+        }) {}
 
  private:
   std::vector<int> values_;
   std::size_t next_ = 0;
+  platform::ScopedDraws scope_;
 };
 
 std::string Scrambled(const std::string& text) {
@@ -239,7 +238,7 @@ class ZhugeReport : public ::testing::Test {
               "insert into zhuge values ('000', '第零签', '" + Scrambled("零签文") + "');");
   }
   textdb_test::DbFolder dir_;
-  app::MemoryPane pane_;
+  birth::MemoryPane pane_;
 };
 
 TEST_F(ZhugeReport, FiveLinesOfTheDrawnEntry) {

@@ -21,6 +21,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 
 #include "app/core/command_map.h"
 #include "app/ui/dlg_divination.h"
@@ -80,17 +81,22 @@ class DivinationWindows : public ::testing::Test {
   }
   ~DivinationWindows() override {
     ui::SetErrorBoxHook({});
-    platform::SetDrawHook({});
+  }
+  // Every later draw answers `hook`.
+  void FixDraws(std::function<int(int)> hook) {
+    draws_.reset();
+    draws_.emplace(std::move(hook));
   }
 
   textdb_test::DbFolder dir_;
   textdb::RecordingNotifier notices_;
   textdb::ScopedNotifier scope_{&notices_};
   std::vector<std::string> errors_;
+  std::optional<platform::ScopedDraws> draws_;
 };
 
 TEST_F(DivinationWindows, HexagramCoinModeAsksForTheNextCoin) {
-  platform::SetDrawHook([](int) { return 1; });  // every coin falls front
+  FixDraws([](int) { return 1; });  // every coin falls front
   ui::HexagramWindow w;
   EXPECT_EQ(G(w.windowTitle()), "金钱卦");
   EXPECT_TRUE(w.AutoModeButton().isChecked());
@@ -159,7 +165,7 @@ std::string PdfText(const std::string& pdf) {
 }
 
 TEST_F(DivinationWindows, HexagramPrintsTheMemoOnA4) {
-  platform::SetDrawHook([](int) { return 0; });
+  FixDraws([](int) { return 0; });
   ui::HexagramWindow w;
   w.ViewButton().click();
   ASSERT_EQ(G(w.BriefLabel().text()), "第一卦 乾为天");
@@ -191,7 +197,7 @@ TEST_F(DivinationWindows, HexagramPrintsTheMemoOnA4) {
 }
 
 TEST_F(DivinationWindows, HexagramSavesOnlyAReading) {
-  platform::SetDrawHook([](int) { return 1; });
+  FixDraws([](int) { return 1; });
   ui::HexagramWindow w;
   int asked = 0;
   QString name;

@@ -29,7 +29,7 @@
 
 #include <stdexcept>
 
-#include "app/core/birth_input.h"
+#include "birth/birth_input.h"
 #include "app/core/command_map.h"
 #include "app/core/main_form.h"
 #include "app/ui/application.h"
@@ -168,7 +168,7 @@ TEST_F(MainWindowTest, PanelInputReadsTrimmedTextsAndTheCalendarKind) {
   auto* nameA = Child<QLineEdit>("NameA");
   Type(nameA, Q(" 张"));
   Type(Child<QLineEdit>("NameB"), Q("三"));
-  app::BirthInputPanel in = window->PanelInput();
+  birth::BirthInputPanel in = window->PanelInput();
   EXPECT_EQ(in.nameA, "张");
   EXPECT_EQ(in.nameB, "三");
   EXPECT_EQ(in.xuxing, "A型");
@@ -331,7 +331,7 @@ TEST_F(MainWindowTest, ReportPaneLines) {
   pane.ShowPane();
   pane.verticalScrollBar()->setValue(pane.verticalScrollBar()->maximum());
   const QString before = pane.toPlainText();
-  app::RewindReport(pane);
+  birth::RewindReport(pane);
   EXPECT_EQ(pane.toPlainText(), before);
   EXPECT_EQ(pane.verticalScrollBar()->value(), 0);
   EXPECT_EQ(pane.textCursor().blockNumber(), 1);

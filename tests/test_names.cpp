@@ -2,12 +2,13 @@
 // the name report line by line and the three-talent reading.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/birth_panel.h"
-#include "app/core/birth_input.h"
-#include "app/core/report_pane.h"
+#include "birth/birth_input.h"
+#include "birth/report_pane.h"
 #include "names/name_report.h"
 #include "names/numerology.h"
 #include "platform/datetime.h"
@@ -27,8 +28,10 @@ std::string Show(const std::string& gbkText) { return gbk::ToUtf8(gbkText); }
 class Names : public ::testing::Test {
  protected:
   void SetUp() override { names_test::WriteNameDatabases(dir); }
-  void TearDown() override { platform::SetClock({}); }
+  // The reports count the age up to 1 June 2024.
+  void FixToday() { clock_.emplace(platform::EncodeDate(2024, 6, 1)); }
   DbFolder dir;
+  std::optional<platform::ScopedClock> clock_;
 };
 
 TEST_F(Names, StrokeCounts) {
@@ -143,8 +146,8 @@ TEST_F(Names, NumberTextFields) {
 
 // --- the name report -------------------------------------------------------
 
-app::BirthRecord Record(const char* surname, const char* given) {
-  app::BirthRecord r;
+birth::BirthRecord Record(const char* surname, const char* given) {
+  birth::BirthRecord r;
   r.Surname = surname;
   r.GivenName = given;
   r.BirthYear = "1990";
@@ -158,9 +161,8 @@ app::BirthRecord Record(const char* surname, const char* given) {
   return r;
 }
 
-void FixToday() {
-  platform::SetClock([] { return static_cast<platform::DateValue>(platform::EncodeDate(2024, 6, 1)); });
-}
+// The same birth as values: solar 1990-1-1 (lunar 1989-12-5) at 10 o'clock.
+const birth::Birth kBirth{platform::Ymd{1990, 1, 1}, calendar::LunarDate{1989, 12, 5, false}, 10};
 
 const std::string S = "-----------------------------------------------------------------";
 
@@ -196,9 +198,9 @@ void ExpectLines(const std::vector<std::string>& actual, const std::vector<std::
 
 TEST_F(Names, NameReportLineByLine) {
   FixToday();
-  app::MemoryPane pane;
+  birth::MemoryPane pane;
   pane.lines = {"an earlier report"};
-  names::WriteNameReport(Record("李", "田亮"), pane);
+  names::WriteNameReport(Record("李", "田亮"), kBirth, pane);
 
   std::vector<std::string> expected = ExpectedOpening();
   for (const char* line : {S.c_str(), "",
@@ -245,8 +247,8 @@ TEST_F(Names, NameReportLineByLine) {
 TEST_F(Names, NameReportWithoutThreeTalentRows) {
   FixToday();
   dir.Exec("VelFile.dll", "delete from sancai2009; delete from sancai");
-  app::MemoryPane pane;
-  names::WriteNameReport(Record("李", "田亮"), pane);
+  birth::MemoryPane pane;
+  names::WriteNameReport(Record("李", "田亮"), kBirth, pane);
   std::vector<std::string> expected = ExpectedOpening();
   expected[11] = "三才: 金木火得分(总分20)：-1";
   expected[12] = "综合总分: 64";
@@ -262,16 +264,16 @@ TEST_F(Names, NameReportStopsOnAFailingDatabase) {
     // A failing three-talent paragraph raises its error after the grid
     // paragraphs.
     dir.Exec("VelFile.dll", "drop table sancai2009");
-    app::MemoryPane pane;
-    EXPECT_THROW(names::WriteNameReport(Record("李", "田亮"), pane), textdb::DbError);
+    birth::MemoryPane pane;
+    EXPECT_THROW(names::WriteNameReport(Record("李", "田亮"), kBirth, pane), textdb::DbError);
     EXPECT_EQ(pane.lines, ExpectedOpening());
   }
   DbFolder empty;  // no database at all
-  app::BirthInputPanel panel = birth_test::BirthPanel("1990", "1", "1");
+  birth::BirthInputPanel panel = birth_test::BirthPanel("1990", "1", "1");
   panel.nameA = "李";
   panel.nameB = "田亮";
-  app::BirthRecord record;
-  app::MemoryPane pane;
+  birth::BirthRecord record;
+  birth::MemoryPane pane;
   EXPECT_THROW(names::RunNameCommand(panel, record, pane), textdb::SilentAbort);
   ASSERT_EQ(pane.lines.size(), 2u);
   EXPECT_EQ(pane.lines[0].substr(0, 6), "李田亮");
@@ -282,11 +284,11 @@ TEST_F(Names, NameReportStopsOnAFailingDatabase) {
 
 TEST_F(Names, NameCommandChecksShowsAndRewinds) {
   FixToday();
-  app::BirthInputPanel panel = birth_test::BirthPanel("1990", "1", "1");
+  birth::BirthInputPanel panel = birth_test::BirthPanel("1990", "1", "1");
   panel.nameA = "李";
   panel.nameB = "";
-  app::BirthRecord record;
-  app::MemoryPane pane;
+  birth::BirthRecord record;
+  birth::MemoryPane pane;
   textdb::RecordingNotifier notices;
   textdb::ScopedNotifier scope(&notices);
   EXPECT_FALSE(names::RunNameCommand(panel, record, pane));
@@ -304,8 +306,8 @@ TEST_F(Names, NameCommandChecksShowsAndRewinds) {
 // Grid numbers outside 1-81 have no class, score 0 and a blank paragraph.
 TEST_F(Names, NameReportOfUnlistedCharacters) {
   FixToday();
-  app::MemoryPane pane;
-  names::WriteNameReport(Record("张", "张"), pane);
+  birth::MemoryPane pane;
+  names::WriteNameReport(Record("张", "张"), kBirth, pane);
   EXPECT_EQ(pane.lines[6], "天格: 1 吉 得分(总分10)：10");
   EXPECT_EQ(pane.lines[8], "人格: 0  得分(总分30)：0");
   EXPECT_EQ(pane.lines[9], "总格: 0  得分(总分20)：0");
@@ -330,8 +332,8 @@ TEST_F(Names, VerdictWeighsTheMainGridsAndTheThreeTalents) {
       {"马", "李", "姓名数理配置欠佳", "68.5, key without a grade"},
   };
   for (const auto& c : cases) {
-    app::MemoryPane pane;
-    names::WriteNameReport(Record(c.surname, c.given), pane);
+    birth::MemoryPane pane;
+    names::WriteNameReport(Record(c.surname, c.given), kBirth, pane);
     std::string verdict;
     for (std::size_t i = 0; i + 2 < pane.lines.size(); ++i)
       if (pane.lines[i] == "【总评及建议】") verdict = pane.lines[i + 2];
@@ -344,10 +346,10 @@ TEST_F(Names, VerdictWeighsTheMainGridsAndTheThreeTalents) {
 
 TEST_F(Names, ThreeTalentReading) {
   textdb::Query query(textdb::MainDbConnection());
-  app::MemoryPane pane;
+  birth::MemoryPane pane;
   pane.lines = {"kept"};
 
-  EXPECT_FALSE(names::WriteThreeTalentReading(app::BirthRecord{}, query, pane));
+  EXPECT_FALSE(names::WriteThreeTalentReading(birth::BirthRecord{}, query, pane));
   EXPECT_FALSE(names::WriteThreeTalentReading(Record("李", ""), query, pane));
   EXPECT_EQ(pane.lines, std::vector<std::string>{"kept"});
 

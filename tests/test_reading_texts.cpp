@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "constellation/sign.h"
+#include "calendar/sign.h"
 #include "platform/gbk.h"
 #include "tests/built_db.h"
 
@@ -33,7 +33,7 @@ TEST(ShippedReadingTexts, EveryTopicTableHoldsOneTextPerSign) {
   for (const char* table : {"ndeq", "aiqing", "mingren", "baojian", "qingxv", "shiye"}) {
     EXPECT_EQ(db.Rows(std::string("select count(*) from ") + table, "").at(0).at(0), "12")
         << table;
-    for (const char* sign : constellation::kSignNames) {
+    for (const char* sign : calendar::kSignNames) {
       const auto rows = db.Rows(std::string("select content from ") + table + " where title = ?1", sign);
       ASSERT_EQ(rows.size(), 1u) << table << " " << gbk::ToUtf8(sign);
       const std::string& text = rows[0][0];

@@ -29,7 +29,7 @@ TEST(ReportDocument, LoadReplacesThePaneOrClearsItOnFailure) {
     std::ofstream out(path, std::ios::binary);
     out << "【八字】\r\n甲子 乙丑\r\n";
   }
-  app::MemoryPane pane;
+  birth::MemoryPane pane;
   pane.Append("旧的报告");
   ASSERT_TRUE(app::LoadReportFile(path, pane));
   EXPECT_EQ(pane.lines, (std::vector<std::string>{"【八字】", "甲子 乙丑"}));

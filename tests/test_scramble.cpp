@@ -13,11 +13,10 @@ using textdb::ScrambleText;
 
 class BeepCounter {
  public:
-  BeepCounter() {
-    platform::SetBeepHandler([this] { ++count; });
-  }
-  ~BeepCounter() { platform::SetBeepHandler(nullptr); }
   int count = 0;
+
+ private:
+  platform::ScopedBeep beep_{[this] { ++count; }};
 };
 
 TEST(HexToBytes, DecodesPairsSkippingBadOnesWithABeep) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/birth_panel.h"
-#include "app/core/birth_input.h"
-#include "constellation/sign.h"
+#include "birth/birth_input.h"
+#include "calendar/sign.h"
 #include "constellation/star_report.h"
 #include "constellation/topics.h"
 #include "platform/datetime.h"
@@ -28,15 +28,6 @@ void MakeTopicTables(const DbFolder& dir) {
   }
   dir.Exec("VelFile.dll", sql);
 }
-
-class FixedClock {
- public:
-  FixedClock(int y, int m, int d) {
-    const platform::DateValue v = platform::EncodeDate(y, m, d);
-    platform::SetClock([v] { return v; });
-  }
-  ~FixedClock() { platform::SetClock({}); }
-};
 
 TEST(StarTopics, ParagraphMarks) {
   struct Case { const char* in; const char* out; } cases[] = {
@@ -105,10 +96,10 @@ class StarReport : public ::testing::Test {
   StarReport() : panel_(birth_test::BirthPanel("1990", "4", "25", "巳 10")) {}
   textdb::RecordingNotifier notices_;
   textdb::ScopedNotifier scope_{&notices_};
-  FixedClock clock_{2024, 6, 1};
-  app::BirthInputPanel panel_;
-  app::BirthRecord record_;
-  app::MemoryPane pane_;
+  platform::ScopedClock clock_{platform::EncodeDate(2024, 6, 1)};
+  birth::BirthInputPanel panel_;
+  birth::BirthRecord record_;
+  birth::MemoryPane pane_;
 };
 
 TEST_F(StarReport, WholeReportLineByLine) {

@@ -14,7 +14,7 @@
 
 namespace textdb_test {
 
-DbFolder::DbFolder() : previous_(platform::ExecutableDir()) {
+DbFolder::DbFolder() {
   static std::atomic<int> counter{0};
   namespace fs = std::filesystem;
   fs::path p = fs::path(testing::TempDir()) /
@@ -22,11 +22,11 @@ DbFolder::DbFolder() : previous_(platform::ExecutableDir()) {
   fs::remove_all(p);
   fs::create_directories(p);
   path_ = p.string() + "/";
-  platform::SetExecutableDir(path_);
+  programDir_.emplace(path_);
 }
 
 DbFolder::~DbFolder() {
-  platform::SetExecutableDir(previous_);
+  programDir_.reset();
   std::error_code ec;
   std::filesystem::remove_all(path_, ec);
 }

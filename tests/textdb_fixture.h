@@ -2,7 +2,10 @@
 // stands in for the executable's folder.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "platform/system.h"
 
 namespace textdb_test {
 
@@ -19,7 +22,7 @@ class DbFolder {
 
  private:
   std::string path_;
-  std::string previous_;
+  std::optional<platform::ScopedProgramDir> programDir_;
 };
 
 }  // namespace textdb_test

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "platform/gbk.h"
 #include "platform/system.h"
 
 namespace textdb {
@@ -24,12 +25,6 @@ bool KeyEquals(std::string_view a, std::string_view b) {
       return false;
   }
   return true;
-}
-
-std::string_view TrimBlanks(std::string_view s) {
-  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-  while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.remove_suffix(1);
-  return s;
 }
 
 }  // namespace
@@ -55,8 +50,8 @@ std::string DataSourcePath(std::string_view connection) {
     connection = semi == std::string_view::npos ? std::string_view() : connection.substr(semi + 1);
     std::size_t eq = item.find('=');
     if (eq == std::string_view::npos) continue;
-    if (KeyEquals(TrimBlanks(item.substr(0, eq)), "Data Source")) {
-      source = TrimBlanks(item.substr(eq + 1));
+    if (KeyEquals(gbk::TrimmedView(item.substr(0, eq)), "Data Source")) {
+      source = gbk::TrimmedView(item.substr(eq + 1));
       found = true;
     }
   }

@@ -8,14 +8,12 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
-#include <mutex>
 
 #include <sys/stat.h>
 
 #include "platform/errors.h"
 #include "platform/gbk.h"
 #include "textdb/connection.h"
-#include "textdb/moment.h"
 #include "textdb/translate.h"
 
 namespace textdb {
@@ -60,13 +58,6 @@ bool IsPlainName(const std::string& s) {
   return true;
 }
 
-std::string TrimBlanks(const std::string& s) {
-  std::size_t b = 0, e = s.size();
-  while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
-  while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
-  return s.substr(b, e - b);
-}
-
 std::string FormatReal(double v) {
   char buf[40];
   std::snprintf(buf, sizeof buf, "%.15g", v);
@@ -99,7 +90,7 @@ std::string Field::AsString() const {
       return FormatReal(real_);
     case Type::Text:
       if (dateColumn_) {
-        if (auto v = ParseMoment(text_)) {
+        if (auto v = platform::ParseDateTime(text_)) {
           double frac = *v - std::floor(*v);
           return frac == 0 ? platform::FormatDate(*v) : platform::FormatDateTime(*v);
         }
@@ -141,7 +132,7 @@ double Field::AsFloat() const {
       return real_;
     case Type::Text:
     case Type::Blob: {
-      std::string t = TrimBlanks(text_);
+      const std::string_view t = gbk::TrimmedView(text_);
       double v = 0;
       const char* first = t.data();
       const char* last = t.data() + t.size();
@@ -165,7 +156,7 @@ platform::DateValue Field::AsDateTime() const {
       return real_;
     case Type::Text:
     case Type::Blob:
-      if (auto v = ParseMoment(text_)) return *v;
+      if (auto v = platform::ParseDateTime(text_)) return *v;
       throw platform::ConvertError("'" + text_ + "' is not a valid date and time");
   }
   return 0;
@@ -214,21 +205,15 @@ namespace {
 // the same file takes it back, as long as the file is still the one that was
 // opened (same device, inode, size and modification time).  The files are
 // only read, so a result never depends on whether the handle was new.
-struct FileStamp {
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = 0;
-  long long modifiedNs = 0;
-  friend bool operator==(const FileStamp&, const FileStamp&) = default;
-};
+using FileStamp = Query::FileStamp;
 
 bool StampOf(const std::string& path, FileStamp& stamp) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return false;
-  stamp.device = st.st_dev;
-  stamp.inode = st.st_ino;
-  stamp.size = st.st_size;
-  stamp.modifiedNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+  stamp.device = static_cast<std::uint64_t>(st.st_dev);
+  stamp.inode = static_cast<std::uint64_t>(st.st_ino);
+  stamp.size = static_cast<std::int64_t>(st.st_size);
+  stamp.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
   return true;
 }
 
@@ -238,6 +223,7 @@ struct IdleConnection {
   FileStamp stamp;
 };
 
+// The program is one thread: the pool needs no lock.
 class ConnectionPool {
  public:
   ~ConnectionPool() {
@@ -245,7 +231,6 @@ class ConnectionPool {
   }
   // An idle connection to the file as it is now, or nullptr.
   sqlite3* Take(const std::string& path, const FileStamp& stamp) {
-    std::lock_guard<std::mutex> lock(mutex_);
     for (auto it = idle_.begin(); it != idle_.end(); ++it) {
       if (it->path != path) continue;
       if (it->stamp == stamp) {
@@ -265,7 +250,6 @@ class ConnectionPool {
     return nullptr;
   }
   void Give(sqlite3* db, std::string path, const FileStamp& stamp) {
-    std::lock_guard<std::mutex> lock(mutex_);
     if (idle_.size() >= kMaxIdle) {
       sqlite3_close_v2(idle_.front().db);
       idle_.erase(idle_.begin());
@@ -275,7 +259,6 @@ class ConnectionPool {
 
  private:
   static constexpr std::size_t kMaxIdle = 8;
-  std::mutex mutex_;
   std::vector<IdleConnection> idle_;
 };
 
@@ -296,7 +279,7 @@ void Query::Connect() {
     if (sqlite3* pooled = Pool().Take(path, stamp)) {
       db_ = pooled;
       dbPath_ = std::move(path);
-      dbStamp_ = std::make_shared<FileStamp>(stamp);
+      dbStamp_ = stamp;
       return;
     }
   }
@@ -313,19 +296,19 @@ void Query::Connect() {
   }
   db_ = db;
   dbPath_ = std::move(path);
-  dbStamp_ = std::make_shared<FileStamp>(stamp);
+  dbStamp_ = stamp;
 }
 
 void Query::Disconnect() {
   if (db_) {
     // Only a connection with no statement left open goes back to the pool.
-    if (dbStamp_ && sqlite3_next_stmt(db_, nullptr) == nullptr && sqlite3_get_autocommit(db_))
-      Pool().Give(db_, dbPath_, *std::static_pointer_cast<const FileStamp>(dbStamp_));
+    if (sqlite3_next_stmt(db_, nullptr) == nullptr && sqlite3_get_autocommit(db_))
+      Pool().Give(db_, dbPath_, dbStamp_);
     else
       sqlite3_close_v2(db_);
   }
   db_ = nullptr;
-  dbStamp_.reset();
+  dbStamp_ = {};
   dbPath_.clear();
 }
 

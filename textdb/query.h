@@ -16,22 +16,15 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/datetime.h"
+#include "textdb/errors.h"
 
 struct sqlite3;
 
 namespace textdb {
-
-// A database failure; what() is GBK text.
-class DbError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 // One value of the current row.
 class Field {
@@ -92,6 +85,15 @@ class StatementRecorder {
 
 class Query {
  public:
+  // What a database file was when a connection to it was opened: device,
+  // inode, size and modification time.  A connection to a file that has
+  // changed since is not reused.
+  struct FileStamp {
+    std::uint64_t device = 0, inode = 0;
+    std::int64_t size = 0, modifiedNs = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+  };
+
   Query();
   explicit Query(std::string connectionString);
   ~Query();
@@ -139,8 +141,8 @@ class Query {
   std::string connection_;
   std::string sql_;
   sqlite3* db_ = nullptr;
-  std::string dbPath_;                  // the file db_ was opened on
-  std::shared_ptr<const void> dbStamp_;  // what that file was when opened
+  std::string dbPath_;    // the file db_ was opened on
+  FileStamp dbStamp_;  // what that file was then
   bool active_ = false;
   std::vector<std::string> names_;  // GBK
   std::vector<bool> dateColumns_;

@@ -11,8 +11,7 @@
 
 #include "platform/datetime.h"
 #include "platform/gbk.h"
-#include "textdb/moment.h"
-#include "textdb/query.h"
+#include "textdb/errors.h"
 
 namespace textdb {
 namespace {
@@ -173,199 +172,228 @@ bool IsOperandEnd(const Token& t) {
 
 std::string DateLiteral(const std::string& token) {
   std::string inner = token.substr(1, token.size() - 2);
-  std::optional<platform::DateValue> v = ParseMoment(inner);
+  std::optional<platform::DateValue> v = platform::ParseDateTime(inner);
   if (!v) DateSyntax(token);
-  return "'" + CanonicalMoment(*v) + "' COLLATE ZVDATE";
+  return "'" + platform::FormatDateTime(platform::RoundToSecond(*v)) + "' COLLATE ZVDATE";
 }
 
-}  // namespace
-
-std::string TranslateStatement(std::string_view utf8Statement) {
-  std::vector<Token> toks = Tokenize(utf8Statement);
-  const std::size_t n = toks.size();
-
-  // Indexes of the significant (non-blank) tokens, and each token's place
-  // among them.
-  std::vector<std::size_t> sig;
-  std::vector<std::size_t> place(n, 0);
-  for (std::size_t i = 0; i < n; ++i) {
-    if (toks[i].kind != Kind::Space) {
-      place[i] = sig.size();
-      sig.push_back(i);
+// One statement on its way to SQLite's dialect: the tokens, and what each
+// step decided for each token (a replacement, dropped, text to put after
+// it).  The steps look only at the significant tokens around a token, never
+// inside quoted text.
+class Translation {
+ public:
+  explicit Translation(std::string_view statement)
+      : toks_(Tokenize(statement)), n_(toks_.size()), place_(n_, 0), repl_(n_), replaced_(n_, false),
+        dropped_(n_, false), after_(n_), limits_(n_), depth_(n_, 0) {
+    for (std::size_t i = 0; i < n_; ++i) {
+      if (toks_[i].kind != Kind::Space) {
+        place_[i] = sig_.size();
+        sig_.push_back(i);
+      }
     }
+    MarkDepths();
   }
-  auto prevSig = [&](std::size_t i) -> const Token* {
-    std::size_t p = place[i];
-    return p == 0 ? nullptr : &toks[sig[p - 1]];
-  };
-  auto nextSig = [&](std::size_t i) -> const Token* {
-    std::size_t p = place[i];
-    return p + 1 >= sig.size() ? nullptr : &toks[sig[p + 1]];
-  };
 
-  std::vector<std::string> repl(n);
-  std::vector<bool> replaced(n, false), dropped(n, false);
-  std::vector<std::string> after(n);
-  std::vector<std::string> limits(n);  // emitted after `after`
+  std::string Run() {
+    for (std::size_t i = 0; i < n_; ++i) {
+      if (toks_[i].kind == Kind::Space) continue;
+      LeaveOrderByAt(i);
+      Rewrite(i);
+    }
+    return Emit();
+  }
 
-  // Parenthesis depth of each token and the `order by` ranges.
-  std::vector<int> depthOf(n, 0);
-  {
+ private:
+  const Token* PrevSig(std::size_t i) const {
+    const std::size_t p = place_[i];
+    return p == 0 ? nullptr : &toks_[sig_[p - 1]];
+  }
+  const Token* NextSig(std::size_t i) const {
+    const std::size_t p = place_[i];
+    return p + 1 >= sig_.size() ? nullptr : &toks_[sig_[p + 1]];
+  }
+  void Replace(std::size_t i, std::string text) {
+    repl_[i] = std::move(text);
+    replaced_[i] = true;
+  }
+
+  // The parenthesis depth of each token.
+  void MarkDepths() {
     int depth = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-      if (toks[i].kind == Kind::Punct && toks[i].text == ")") depth = std::max(0, depth - 1);
-      depthOf[i] = depth;
-      if (toks[i].kind == Kind::Punct && toks[i].text == "(") ++depth;
+    for (std::size_t i = 0; i < n_; ++i) {
+      if (toks_[i].kind == Kind::Punct && toks_[i].text == ")") depth = std::max(0, depth - 1);
+      depth_[i] = depth;
+      if (toks_[i].kind == Kind::Punct && toks_[i].text == "(") ++depth;
     }
   }
 
-  static const struct {
-    const char* from;
-    const char* to;
-  } kFunctions[] = {{"left", "zv_left"}, {"right", "zv_right"}, {"mid", "substr"},
-                    {"len", "length"},   {"format", "zv_format"}, {"ucase", "upper"},
-                    {"lcase", "lower"}};
-
-  bool inOrderBy = false;
-  int orderDepth = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const Token& t = toks[i];
-    if (t.kind == Kind::Space) continue;
-    const Token* prev = prevSig(i);
-    const Token* next = nextSig(i);
+  // An `order by` list ends where its depth closes or a limit or union
+  // follows.
+  void LeaveOrderByAt(std::size_t i) {
+    if (!inOrderBy_) return;
+    const Token& t = toks_[i];
     const std::string lw = t.kind == Kind::Word ? Lower(t.text) : std::string();
+    if (depth_[i] < orderDepth_ || (depth_[i] == orderDepth_ && (lw == "limit" || lw == "union")) ||
+        (t.kind == Kind::Punct && t.text == ")" && depth_[i] == orderDepth_ - 1))
+      inOrderBy_ = false;
+  }
 
-    if (inOrderBy && (depthOf[i] < orderDepth || (depthOf[i] == orderDepth && (lw == "limit" || lw == "union")) ||
-                      (t.kind == Kind::Punct && t.text == ")" && depthOf[i] == orderDepth - 1))) {
-      inOrderBy = false;
-    }
-
+  void Rewrite(std::size_t i) {
+    const Token& t = toks_[i];
     switch (t.kind) {
       case Kind::Date:
-        repl[i] = DateLiteral(t.text);
-        replaced[i] = true;
+        Replace(i, DateLiteral(t.text));
         break;
-      case Kind::Text: {
-        bool compared = (prev && IsComparison(*prev)) || (next && IsComparison(*next));
-        bool hasCollate = next && IsWordToken(*next, "collate");
-        if (compared && !hasCollate) after[i] += " COLLATE ZVTEXT";
+      case Kind::Text:
+        CollateComparedText(i);
         break;
-      }
       case Kind::Number:
-        if (prev && (IsWordToken(*prev, "from") || IsWordToken(*prev, "join"))) {
-          repl[i] = "[" + t.text + "]";
-          replaced[i] = true;
-        }
+        if (const Token* prev = PrevSig(i); prev && (IsWordToken(*prev, "from") || IsWordToken(*prev, "join")))
+          Replace(i, "[" + t.text + "]");
         break;
-      case Kind::Word: {
-        if (std::isdigit(static_cast<unsigned char>(t.text[0]))) {
-          repl[i] = "[" + t.text + "]";
-          replaced[i] = true;
-          break;
-        }
-        if (lw == "top" && prev &&
-            (IsWordToken(*prev, "select") || IsWordToken(*prev, "distinct") ||
-             IsWordToken(*prev, "distinctrow") || IsWordToken(*prev, "all")) &&
-            next && next->kind == Kind::Number) {
-          std::size_t num = sig[place[i] + 1];
-          dropped[i] = true;
-          dropped[num] = true;
-          for (std::size_t k = i + 1; k < num; ++k) dropped[k] = true;
-          if (i + 1 < n && toks[i + 1].kind == Kind::Space && num + 1 < n && toks[num + 1].kind == Kind::Space)
-            dropped[num + 1] = true;
-          // The limit goes before the parenthesis that closes this depth.
-          std::size_t close = n;
-          for (std::size_t k = num + 1; k < n; ++k) {
-            if (toks[k].kind == Kind::Punct && toks[k].text == ")" && depthOf[k] < depthOf[i]) {
-              close = k;
-              break;
-            }
-          }
-          std::string limit = " LIMIT " + toks[num].text;
-          if (close == n) {
-            // End of the statement, before a final semicolon and blanks.
-            std::size_t last = n;
-            while (last > 0 && (toks[last - 1].kind == Kind::Space ||
-                                (toks[last - 1].kind == Kind::Punct && toks[last - 1].text == ";")))
-              --last;
-            if (last == 0) break;
-            limits[last - 1] += limit;
-          } else {
-            std::size_t k = close;
-            while (k > 0 && toks[k - 1].kind == Kind::Space) --k;
-            if (k > 0) limits[k - 1] += limit;
-          }
-          break;
-        }
-        if (lw == "mod" && prev && next) {
-          repl[i] = "%";
-          replaced[i] = true;
-          break;
-        }
-        if (lw == "distinctrow") {
-          repl[i] = "distinct";
-          replaced[i] = true;
-          break;
-        }
-        if (next && next->kind == Kind::Punct && next->text == "(") {
-          bool done = false;
-          for (const auto& f : kFunctions) {
-            if (lw == f.from) {
-              repl[i] = f.to;
-              replaced[i] = true;
-              done = true;
-            }
-          }
-          if (done) break;
-        }
-        if (lw == "in" && prev) {
-          std::size_t p = place[i] - 1;
-          if (IsWordToken(*prev, "not") && p > 0) --p;
-          std::size_t operand = sig[p];
-          if (IsOperandEnd(toks[operand])) after[operand] += " COLLATE ZVTEXT";
-          break;
-        }
-        if (lw == "order" && next && IsWordToken(*next, "by")) {
-          inOrderBy = true;
-          orderDepth = depthOf[i];
-          break;
-        }
-        if (inOrderBy && !IsKeyword(lw)) {
-          bool endsTerm = !next || (next->kind == Kind::Punct && (next->text == "," || next->text == ")" ||
-                                                                   next->text == ";")) ||
-                          IsWordToken(*next, "asc") || IsWordToken(*next, "desc");
-          if (endsTerm) after[i] += " COLLATE ZVTEXT";
-        }
+      case Kind::Word:
+        RewriteWord(i);
         break;
-      }
       case Kind::Punct:
-        if (t.text == "&") {  // joins texts
-          repl[i] = "||";
-          replaced[i] = true;
-        }
+        if (t.text == "&") Replace(i, "||");  // joins texts
         break;
       case Kind::Bracket:
-        if (inOrderBy) {
-          bool endsTerm = !next || (next->kind == Kind::Punct && (next->text == "," || next->text == ")" ||
-                                                                   next->text == ";")) ||
-                          IsWordToken(*next, "asc") || IsWordToken(*next, "desc");
-          if (endsTerm) after[i] += " COLLATE ZVTEXT";
-        }
+        CollateOrderTerm(i);
         break;
       default:
         break;
     }
   }
 
-  std::string out;
-  out.reserve(utf8Statement.size() + 32);
-  for (std::size_t i = 0; i < n; ++i) {
-    if (!dropped[i]) out += replaced[i] ? repl[i] : toks[i].text;
-    out += after[i];
-    out += limits[i];
+  // 'k' compared with =, <>, <, ... compares as a text key.
+  void CollateComparedText(std::size_t i) {
+    const Token* prev = PrevSig(i);
+    const Token* next = NextSig(i);
+    const bool compared = (prev && IsComparison(*prev)) || (next && IsComparison(*next));
+    const bool hasCollate = next && IsWordToken(*next, "collate");
+    if (compared && !hasCollate) after_[i] += " COLLATE ZVTEXT";
   }
-  return out;
-}
+
+  void RewriteWord(std::size_t i) {
+    const Token& t = toks_[i];
+    const Token* prev = PrevSig(i);
+    const Token* next = NextSig(i);
+    const std::string lw = Lower(t.text);
+    if (std::isdigit(static_cast<unsigned char>(t.text[0]))) {
+      Replace(i, "[" + t.text + "]");  // a name that starts with a digit
+    } else if (lw == "top" && prev &&
+               (IsWordToken(*prev, "select") || IsWordToken(*prev, "distinct") ||
+                IsWordToken(*prev, "distinctrow") || IsWordToken(*prev, "all")) &&
+               next && next->kind == Kind::Number) {
+      MoveTopToLimit(i);
+    } else if (lw == "mod" && prev && next) {
+      Replace(i, "%");
+    } else if (lw == "distinctrow") {
+      Replace(i, "distinct");
+    } else if (next && next->kind == Kind::Punct && next->text == "(" && RenameFunction(i, lw)) {
+    } else if (lw == "in" && prev) {
+      CollateInOperand(i);
+    } else if (lw == "order" && next && IsWordToken(*next, "by")) {
+      inOrderBy_ = true;
+      orderDepth_ = depth_[i];
+    } else if (!IsKeyword(lw)) {
+      CollateOrderTerm(i);
+    }
+  }
+
+  // `top N` is dropped and LIMIT N goes to the end of the same statement or
+  // parenthesised sub-statement.
+  void MoveTopToLimit(std::size_t i) {
+    const std::size_t num = sig_[place_[i] + 1];
+    dropped_[i] = true;
+    dropped_[num] = true;
+    for (std::size_t k = i + 1; k < num; ++k) dropped_[k] = true;
+    if (i + 1 < n_ && toks_[i + 1].kind == Kind::Space && num + 1 < n_ && toks_[num + 1].kind == Kind::Space)
+      dropped_[num + 1] = true;
+    // The limit goes before the parenthesis that closes this depth.
+    std::size_t close = n_;
+    for (std::size_t k = num + 1; k < n_; ++k) {
+      if (toks_[k].kind == Kind::Punct && toks_[k].text == ")" && depth_[k] < depth_[i]) {
+        close = k;
+        break;
+      }
+    }
+    const std::string limit = " LIMIT " + toks_[num].text;
+    if (close == n_) {
+      // End of the statement, before a final semicolon and blanks.
+      std::size_t last = n_;
+      while (last > 0 && (toks_[last - 1].kind == Kind::Space ||
+                          (toks_[last - 1].kind == Kind::Punct && toks_[last - 1].text == ";")))
+        --last;
+      if (last > 0) limits_[last - 1] += limit;
+    } else {
+      std::size_t k = close;
+      while (k > 0 && toks_[k - 1].kind == Kind::Space) --k;
+      if (k > 0) limits_[k - 1] += limit;
+    }
+  }
+
+  // The dialect's functions that SQLite knows under other names.
+  bool RenameFunction(std::size_t i, const std::string& lw) {
+    static const struct {
+      const char* from;
+      const char* to;
+    } kFunctions[] = {{"left", "zv_left"}, {"right", "zv_right"},   {"mid", "substr"}, {"len", "length"},
+                      {"format", "zv_format"}, {"ucase", "upper"}, {"lcase", "lower"}};
+    for (const auto& f : kFunctions) {
+      if (lw == f.from) {
+        Replace(i, f.to);
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // x in (...) and x not in (...) compare x as a text key.
+  void CollateInOperand(std::size_t i) {
+    std::size_t p = place_[i] - 1;
+    if (IsWordToken(*PrevSig(i), "not") && p > 0) --p;
+    const std::size_t operand = sig_[p];
+    if (IsOperandEnd(toks_[operand])) after_[operand] += " COLLATE ZVTEXT";
+  }
+
+  // A term of an `order by` list orders as a text key.
+  void CollateOrderTerm(std::size_t i) {
+    if (!inOrderBy_) return;
+    const Token* next = NextSig(i);
+    const bool endsTerm =
+        !next || (next->kind == Kind::Punct && (next->text == "," || next->text == ")" || next->text == ";")) ||
+        IsWordToken(*next, "asc") || IsWordToken(*next, "desc");
+    if (endsTerm) after_[i] += " COLLATE ZVTEXT";
+  }
+
+  std::string Emit() const {
+    std::string out;
+    for (std::size_t i = 0; i < n_; ++i) {
+      if (!dropped_[i]) out += replaced_[i] ? repl_[i] : toks_[i].text;
+      out += after_[i];
+      out += limits_[i];
+    }
+    return out;
+  }
+
+  std::vector<Token> toks_;
+  std::size_t n_;
+  std::vector<std::size_t> sig_;    // indexes of the significant (non-blank) tokens
+  std::vector<std::size_t> place_;  // each token's place among them
+  std::vector<std::string> repl_;
+  std::vector<bool> replaced_, dropped_;
+  std::vector<std::string> after_;
+  std::vector<std::string> limits_;  // emitted after `after_`
+  std::vector<int> depth_;
+  bool inOrderBy_ = false;
+  int orderDepth_ = 0;
+};
+
+}  // namespace
+
+std::string TranslateStatement(std::string_view utf8Statement) { return Translation(utf8Statement).Run(); }
 
 // ---------------------------------------------------------------------------
 // Collations and functions.
@@ -412,7 +440,7 @@ int TextCollation(void*, int n1, const void* p1, int n2, const void* p2) {
 int DateCollation(void* ctx, int n1, const void* p1, int n2, const void* p2) {
   std::string_view a(static_cast<const char*>(p1), static_cast<std::size_t>(n1));
   std::string_view b(static_cast<const char*>(p2), static_cast<std::size_t>(n2));
-  std::optional<platform::DateValue> x = ParseMoment(a), y = ParseMoment(b);
+  std::optional<platform::DateValue> x = platform::ParseDateTime(a), y = platform::ParseDateTime(b);
   if (x && y) {
     long long mx = std::llround(*x * 86400000.0), my = std::llround(*y * 86400000.0);
     if (mx == my) return 0;
@@ -554,7 +582,7 @@ void FormatFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
     v = sqlite3_value_double(argv[0]);
   else
-    v = ParseMoment(ArgText(argv[0]));
+    v = platform::ParseDateTime(ArgText(argv[0]));
   std::string out;
   if (v && !pattern.empty()) {
     out = FormatMoment(*v, pattern);

@@ -35,7 +35,7 @@ struct sqlite3;
 
 namespace textdb {
 
-// Throws DbError (textdb/query.h) for a malformed date literal.
+// Throws DbError (textdb/errors.h) for a malformed date literal.
 std::string TranslateStatement(std::string_view utf8Statement);
 
 // Installs ZVTEXT, ZVDATE, zv_left, zv_right and zv_format on a connection.

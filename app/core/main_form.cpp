@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "calendar/ganzhi.h"
+
 namespace app {
 namespace {
 
@@ -78,11 +80,9 @@ const ListSetup& HourList() {
   static const ListSetup setup = [] {
     // Each clock hour with the earthly branch of its double hour; 23 o'clock
     // already belongs to the next day's 子 hour.
-    static const char* const kBranches[12] = {"子", "丑", "寅", "卯", "辰", "巳",
-                                              "午", "未", "申", "酉", "戌", "亥"};
     ListSetup s;
     for (int h = 0; h < 24; ++h)
-      s.items.push_back(std::string(kBranches[((h + 1) / 2) % 12]) + " " + std::to_string(h));
+      s.items.push_back(calendar::BranchName((h + 1) / 2 % 12) + " " + std::to_string(h));
     s.initialText = s.items[0];
     s.initialIndex = 0;
     s.dropDownRows = 24;

@@ -8,9 +8,11 @@
 
 namespace app {
 
+std::string NoteStatement(const std::string& key) { return "select Tite,content from Noter where Cid = " + textdb::Quoted(key); }
+
 NoteText LookupNote(const std::string& key) {
   return textdb::Lookup<NoteText>(
-      textdb::BirthDbConnection(), "select Tite,content from Noter where Cid = " + textdb::Quoted(key),
+      textdb::BirthDbConnection(), NoteStatement(key),
       textdb::FailStyle::Stop, NoteText{}, [](const textdb::Query& q) {
         if (q.Eof()) return NoteText{"算命", ""};
         return NoteText{gbk::Trim(q.FieldByName("Tite").AsString()),

@@ -15,6 +15,8 @@ struct NoteText {
 // title "算命" and no text.  A failure of the lookup ends the running command
 // silently (textdb::SilentAbort).
 NoteText LookupNote(const std::string& key);
+// Its statement on the birth database.
+std::string NoteStatement(const std::string& key);
 
 // Current page p of a picture topic with n pages (n >= 1), pages counted
 // from 1.

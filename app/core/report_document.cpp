@@ -24,7 +24,7 @@ std::vector<std::string> TextFileLines(const std::string& content) {
   return lines;
 }
 
-bool LoadReportFile(const std::string& path, ReportPane& pane) {
+bool LoadReportFile(const std::string& path, birth::ReportPane& pane) {
   std::string content;
   bool ok = false;
   if (std::FILE* f = std::fopen(path.c_str(), "rb")) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/report_pane.h"
+#include "birth/report_pane.h"
 
 namespace app {
 
@@ -17,7 +17,7 @@ std::vector<std::string> TextFileLines(const std::string& content);
 // in the system's own encoding).  Any failure (the file
 // cannot be read) clears the pane and returns false; nothing is shown.  The
 // pane's visibility is left as it is.
-bool LoadReportFile(const std::string& path, ReportPane& pane);
+bool LoadReportFile(const std::string& path, birth::ReportPane& pane);
 
 // The print link of the report pane: its page and its font, which follows
 // the pane's font.

@@ -3,7 +3,6 @@
 #include "app/ui/main_window.h"
 #include "app/ui/report_memo.h"
 #include "bazi/report.h"
-#include "platform/system.h"
 
 namespace ui {
 
@@ -11,7 +10,7 @@ void InstallBaziCommands(MainWindow& window) {
   app::CommandDispatcher& d = window.Dispatcher();
   MainWindow* w = &window;
   // The sex and the minute are read from the panel when the report runs.
-  auto inputs = [w] { return bazi::ReportInputs{w->SexText(), w->MinuteText(), platform::Now()}; };
+  auto inputs = [w] { return bazi::ReportInputs{w->SexText(), w->MinuteText()}; };
   d.Set(app::Action::BaziReport, [w, inputs](const app::Command&) {
     bazi::RunBaziCommand(w->PanelInput(), w->Record(), w->Report(), inputs());
   });

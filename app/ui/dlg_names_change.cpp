@@ -16,9 +16,6 @@
 
 namespace ui {
 
-using names_dlg::G;
-using names_dlg::Q;
-
 namespace {
 
 // The characters of a stroke count, one per line.

@@ -1,5 +1,5 @@
-// Small pieces shared by the name dialogs: GBK text at the widget edge and
-// the box validator of the window.
+// Small pieces shared by the name dialogs: GBK text at the widget edge
+// (app/ui/qt_text.h) and the box validator of the window.
 #pragma once
 
 #include <QLineEdit>
@@ -9,13 +9,11 @@
 #include <string_view>
 
 #include "app/ui/gbk_box.h"
+#include "app/ui/qt_text.h"
 #include "platform/gbk.h"
 #include "platform/gbk_qt.h"
 
 namespace ui::names_dlg {
-
-inline QString Q(const std::string& gbkText) { return gbk::ToQString(gbkText); }
-inline std::string G(const QString& text) { return gbk::FromQString(text); }
 
 using ui::GbkBoxValidator;
 

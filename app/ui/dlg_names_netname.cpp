@@ -14,9 +14,6 @@
 
 namespace ui {
 
-using names_dlg::G;
-using names_dlg::Q;
-
 NetNameDialog::NetNameDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TFrmWangming"));
   setWindowTitle(Q("网名与性格"));

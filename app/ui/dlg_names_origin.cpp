@@ -13,9 +13,6 @@
 
 namespace ui {
 
-using names_dlg::G;
-using names_dlg::Q;
-
 SurnameOriginDialog::SurnameOriginDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TFrmNameCome"));
   setAttribute(Qt::WA_DeleteOnClose);

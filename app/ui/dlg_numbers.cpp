@@ -14,13 +14,13 @@
 
 #include "app/ui/application.h"
 #include "app/ui/key_filter.h"
+#include "app/ui/qt_text.h"
 #include "platform/gbk_qt.h"
 
 namespace ui {
 
 namespace {
 
-QString Q(const std::string& gbkText) { return gbk::ToQString(gbkText); }
 
 // Text that an input method commits into a number box goes through the
 // same filter as typed keys: only its digits arrive.  True when the event

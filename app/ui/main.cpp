@@ -12,13 +12,11 @@ int main(int argc, char** argv) {
 
   ui::Application application(argc, argv);
   ui::MessageBoxNotifier notifier;
-  textdb::SetNotifier(&notifier);
+  const textdb::ScopedNotifier notices(&notifier);
 
   platform::ForceLocaleSettings(platform::SystemLocale());
 
   ui::MainWindow window;
   window.show();
-  const int rc = application.exec();
-  textdb::SetNotifier(nullptr);
-  return rc;
+  return application.exec();
 }

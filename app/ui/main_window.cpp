@@ -44,6 +44,7 @@
 #include "app/ui/note_window.h"
 #include "app/ui/names_commands.h"
 #include "app/ui/report_memo.h"
+#include "app/ui/qt_text.h"
 #include "platform/gbk.h"
 #include "platform/gbk_qt.h"
 #include "platform/locale.h"
@@ -64,7 +65,6 @@ constexpr int kTabsWidth = 193;
 constexpr int kTabButtonWidth = 88;
 constexpr int kBottomStripHeight = 30;
 
-QString Q(const std::string& gbkText) { return gbk::ToQString(gbkText); }
 
 
 QComboBox* MakeList(const app::ListSetup& setup, const char* name, QWidget* parent) {
@@ -564,8 +564,8 @@ int MainWindow::SelectedItem(const QComboBox* list) {
   return list->findText(text, Qt::MatchExactly);
 }
 
-app::BirthInputPanel MainWindow::PanelInput() const {
-  app::BirthInputPanel in;
+birth::BirthInputPanel MainWindow::PanelInput() const {
+  birth::BirthInputPanel in;
   in.nameA = Trimmed(panel_->nameA->text());
   in.nameB = Trimmed(panel_->nameB->text());
   in.xuxing = Trimmed(panel_->xuxing->currentText());

@@ -10,7 +10,7 @@
 #include <map>
 #include <string>
 
-#include "app/core/birth_input.h"
+#include "birth/birth_input.h"
 #include "app/core/command_map.h"
 #include "app/core/report_document.h"
 #include "textdb/query.h"
@@ -41,10 +41,10 @@ class MainWindow : public QMainWindow {
 
   // The input panel as a birth command reads it, and the two inputs that the
   // reports read themselves (sex and birth minute), trimmed GBK.
-  app::BirthInputPanel PanelInput() const;
+  birth::BirthInputPanel PanelInput() const;
   std::string SexText() const;
   std::string MinuteText() const;
-  app::BirthRecord& Record() { return record_; }
+  birth::BirthRecord& Record() { return record_; }
 
   // The main window's two queries, connected to the main text database when
   // the window is first shown.
@@ -92,7 +92,7 @@ class MainWindow : public QMainWindow {
   QTabWidget* tabs_ = nullptr;
   QComboBox* cbFont_ = nullptr;
 
-  app::BirthRecord record_;
+  birth::BirthRecord record_;
   textdb::Query adoQname_;
   textdb::Query adoTeam_;
   app::CommandDispatcher dispatcher_;

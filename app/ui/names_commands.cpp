@@ -22,7 +22,7 @@ void InstallNameCommands(MainWindow& w) {
     names::WriteThreeTalentReading(window->Record(), window->QueryName(), window->Report());
   });
   d.Set(Action::NameChange, [window](const app::Command&) {
-    const app::BirthInputPanel panel = window->PanelInput();
+    const birth::BirthInputPanel panel = window->PanelInput();
     if (panel.nameA.empty() || panel.nameB.empty()) {
       textdb::ShowNotice("姓不能为空!");
       return;

@@ -12,12 +12,11 @@
 #include "app/ui/artwork.h"
 #include "app/ui/fonts.h"
 #include "app/ui/report_memo.h"
+#include "app/ui/qt_text.h"
 #include "platform/gbk_qt.h"
 
 namespace ui {
 namespace {
-
-QString Q(const std::string& text) { return gbk::ToQString(text); }
 
 void CentreOnScreen(QWidget* w) {
   if (QScreen* s = w->screen()) {

@@ -9,15 +9,15 @@
 #include <string_view>
 #include <vector>
 
-#include "app/core/report_pane.h"
+#include "birth/report_pane.h"
 
 namespace ui {
 
-class ReportMemo : public QPlainTextEdit, public app::ReportPane {
+class ReportMemo : public QPlainTextEdit, public birth::ReportPane {
  public:
   explicit ReportMemo(QWidget* parent = nullptr);
 
-  // app::ReportPane.  A line holding line breaks becomes several lines.
+  // birth::ReportPane.  A line holding line breaks becomes several lines.
   void Clear() override;
   void Append(std::string_view line) override;
   int LineCount() const override;

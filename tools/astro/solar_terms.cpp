@@ -3,17 +3,12 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "calendar/lunar.h"
 #include "platform/gbk.h"
 #include "tools/astro/sun.h"
 
 namespace astro {
 namespace {
-
-constexpr std::string_view kNames[kTermCount] = {
-    "小寒", "大寒", "立春", "雨水", "惊蛰", "春分", "清明", "谷雨",
-    "立夏", "小满", "芒种", "夏至", "小暑", "大暑", "立秋", "处暑",
-    "白露", "秋分", "寒露", "霜降", "立冬", "小雪", "大雪", "冬至",
-};
 
 // Julian day (UT) of 1899-12-30 0:00, day 0 of the date value.
 constexpr double kDateValueEpoch = 2415018.5;
@@ -23,12 +18,12 @@ constexpr double kBeijingOffsetDays = 8.0 / 24.0;
 
 std::string_view TermName(int term) {
   if (term < 1 || term > kTermCount) return {};
-  return kNames[term - 1];
+  return calendar::SolarTerms[term - 1].name;  // the calendar's table, 小寒 first
 }
 
 int TermOfName(std::string_view name) {
   for (int i = 0; i < kTermCount; ++i)
-    if (kNames[i] == name) return i + 1;
+    if (calendar::SolarTerms[i].name == name) return i + 1;
   return 0;
 }
 

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <system_error>
@@ -137,30 +138,15 @@ std::string Unescape(std::string_view field, const std::string& origin, int line
   return out;
 }
 
-bool AllDigits(std::string_view s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-int Number(std::string_view s) {
-  int v = 0;
-  std::from_chars(s.data(), s.data() + s.size(), v);
-  return v;
-}
-
 // "YYYY-MM-DD" or "YYYY-MM-DD HH:MM:SS" -> "YYYY-MM-DD HH:MM:SS", or empty
-// when the text is not such a date-time.
+// when the text is not such a date-time: the program's date reader, held to
+// the two fixed forms.
 std::string NormaliseDateTime(std::string_view s) {
-  if (s.size() != 10 && s.size() != 19) return {};
-  if (s[4] != '-' || s[7] != '-') return {};
-  std::string_view y = s.substr(0, 4), m = s.substr(5, 2), d = s.substr(8, 2);
-  if (!AllDigits(y) || !AllDigits(m) || !AllDigits(d)) return {};
-  if (!platform::IsValidDate(Number(y), Number(m), Number(d))) return {};
-  if (s.size() == 10) return std::string(s) + " 00:00:00";
-  if (s[10] != ' ' || s[13] != ':' || s[16] != ':') return {};
-  std::string_view hh = s.substr(11, 2), mm = s.substr(14, 2), ss = s.substr(17, 2);
-  if (!AllDigits(hh) || !AllDigits(mm) || !AllDigits(ss)) return {};
-  if (Number(hh) > 23 || Number(mm) > 59 || Number(ss) > 59) return {};
-  return std::string(s);
+  const std::optional<platform::DateValue> value = platform::ParseDateTime(s);
+  if (!value) return {};
+  const std::string stored = platform::FormatDateTime(*value);
+  if (s != stored && s != std::string_view(stored).substr(0, 10)) return {};
+  return stored;
 }
 
 Value ConvertField(const std::string& text, const Column& column, const std::string& origin, int line) {

@@ -1,6 +1,6 @@
-#include "constellation/sign.h"
+#include "calendar/sign.h"
 
-namespace constellation {
+namespace calendar {
 namespace {
 
 struct SignRange {
@@ -32,4 +32,4 @@ std::string ConstellationOf(platform::DateValue date) {
   return std::string();
 }
 
-}  // namespace constellation
+}  // namespace calendar

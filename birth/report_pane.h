@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace app {
+namespace birth {
 
 class ReportPane {
  public:
@@ -51,4 +51,4 @@ class MemoryPane : public ReportPane {
   int rewinds = 0;
 };
 
-}  // namespace app
+}  // namespace birth

@@ -1,1 +1,0 @@
-#include "app/core/report_pane.h"
