@@ -75,6 +75,33 @@ def smooth(points, closed=False, tension=1.0):
     return " ".join(d)
 
 
+def sample_smooth(points, per_segment=8):
+    """Points along the open curve that smooth(points) draws."""
+    n = len(points)
+    if n < 3:
+        return list(points)
+    out = [points[0]]
+    for i in range(n - 1):
+        p0 = points[i - 1] if i > 0 else points[0]
+        p1, p2 = points[i], points[i + 1]
+        p3 = points[i + 2] if i + 2 < n else points[-1]
+        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
+        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
+        for k in range(1, per_segment + 1):
+            t = k / per_segment
+            a, b, cc, d = (1 - t) ** 3, 3 * (1 - t) ** 2 * t, 3 * (1 - t) * t * t, t ** 3
+            out.append((a * p1[0] + b * c1[0] + cc * c2[0] + d * p2[0], a * p1[1] + b * c1[1] + cc * c2[1] + d * p2[1]))
+    return out
+
+
+def interpolate_y(curve, x):
+    """The height of a curve (points sorted by x) at x, or None beyond it."""
+    for (x1, y1), (x2, y2) in zip(curve, curve[1:]):
+        if min(x1, x2) <= x <= max(x1, x2):
+            return y1 if x1 == x2 else y1 + (y2 - y1) * (x - x1) / (x2 - x1)
+    return None
+
+
 class LayoutError(Exception):
     pass
 
