@@ -120,8 +120,9 @@ def hairline(c, f, style, colour=HAIR, fill=HAIR_FILL, shape="oval", width=1.3):
     else:
         d = smooth(f.ps(right + left))
     # Up the left temple, over the crown and down to the right temple.
-    crown = [(-w - 0.07, -0.88), (-wt - 0.1, -1.36), (-wt * 0.8, -1.74), (0, -1.88), (wt * 0.8, -1.74),
-             (wt + 0.1, -1.36), (w + 0.07, -0.88)]
+    wc = max(wt, 0.72)  # a narrow-topped face still has a whole skull
+    crown = [(-w - 0.07, -0.88), (-wc - 0.1, -1.36), (-wc * 0.8, -1.74), (0, -1.88), (wc * 0.8, -1.74),
+             (wc + 0.1, -1.36), (w + 0.07, -0.88)]
     d += " " + smooth(f.ps(crown)).replace("M", "L", 1) + " Z"
     c.path(d, stroke=colour, width=width, fill=fill)
 
@@ -395,7 +396,8 @@ def face(c, f, shape="oval", brow_style="liuye", eye_style="plain", nose_style="
                    width=2.2 if "ears" in red else 1.3)
     c.path(outline_path(f, shape), stroke=col("outline"), width=outline_width if "outline" not in red else 2.6,
            fill=fill)
-    if sex and hair:
+    if sex == "m" and hair:
+        # A woman's hair is drawn back from the forehead: the hair behind frames it.
         hairline(c, f, hair, shape=shape)
     brows(c, f, brow_style, col("brows"))
     eyes(c, f, eye_style, col("eyes"), **(eye_kw or {}))
