@@ -757,7 +757,12 @@ def zone_page(name, heading, subtitle, names):
             marks.append((-x, y, n, "l"))
     place_labels(c, f, marks, left_x=80, right_x=288)
     c.heading(PANEL_X, 46, heading, subtitle)
-    c.points_list(PANEL_X + 6, 106, [n + "：" + ZONE_WHERE[n] for n in names], gap=22)
+    lines = [n + "：" + ZONE_WHERE[n] for n in names]
+    if names == ["奴仆宫"]:
+        lines += ["地阁：下巴正中，主晚运", "三停匀称，一生平顺"]
+    elif names == ["疾厄宫", "财帛宫"]:
+        lines += ["鼻为一面之表，主中年"]
+    c.points_list(PANEL_X + 6, 106, lines, gap=22)
     reminder(c, "十二宫合参，方见全貌")
     return c
 
