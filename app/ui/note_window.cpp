@@ -1,7 +1,6 @@
 #include "app/ui/note_window.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -107,6 +106,7 @@ PictureTopicWindow::PictureTopicWindow(const std::string& title, QWidget* parent
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
+    // Pages beyond the topic's count stay empty, as their buttons are disabled.
     const bool filled = k <= static_cast<int>(content_.size());
     QWidget* picture = filled ? new TopicPicture(content_[static_cast<std::size_t>(k - 1)].picture, page)
                               : new QWidget(page);
