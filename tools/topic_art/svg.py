@@ -37,7 +37,7 @@ def fmt(v):
     """A number as short as it can be written."""
     if isinstance(v, str):
         return v
-    s = f"{v:.2f}".rstrip("0").rstrip(".")
+    s = f"{v:.1f}".rstrip("0").rstrip(".")
     return "0" if s in ("-0", "") else s
 
 
