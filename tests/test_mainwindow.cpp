@@ -659,7 +659,8 @@ TEST_F(MainWindowTest, EveryPictureTopicShowsAPictureAndATextOnEachPage) {
       ASSERT_NE(picture, nullptr) << title << " page " << k;
       EXPECT_TRUE(picture->IsValid()) << title << " page " << k;
       EXPECT_EQ(picture->size(), QSize(652, 301)) << title;
-      EXPECT_GT(InkedPixels(picture->grab().toImage()), 2000) << title << " page " << k;
+      // The frame alone inks some 3700 pixels: a drawing must add to it.
+      EXPECT_GT(InkedPixels(picture->grab().toImage()), 6000) << title << " page " << k;
       EXPECT_FALSE(topic.Text(k)->toPlainText().trimmed().isEmpty()) << title << " page " << k;
     }
   }
