@@ -5,41 +5,10 @@ with its key points on the right, and under them, for the topics that run
 through a row of kinds (face shapes, brows, eyes ...), the whole row in
 small with the page's kind framed in red.
 """
-from facekit import (Frame, HAIR_FILL, LIP, brow, brows, ears_front, eye, eyes, face, hairline, mouth, nose,
+from facekit import (Frame, HAIR_FILL, brow, brows, ears_front, eye, eyes, face, hairline, mouth, nose,
                      outline_path, profile, width_at)
-from svg import (BLUE, DEEP, GOLD, GREY, PALE_BLUE, PALE_GOLD, PALE_RED, RED, ROSE, SKIN, SKIN_SHADE, W, H,
-                 Canvas, smooth, text_width)
-
-PANEL_X = 362
-
-
-def page(name):
-    c = Canvas("face/" + name)
-    c.ground()
-    return c
-
-
-def panel(c, heading, subtitle, points, y=50):
-    c.heading(PANEL_X, y, heading, subtitle)
-    c.points_list(PANEL_X + 6, y + 62, points)
-
-
-def gallery(c, kinds, current, icon, top=206, caption_size=11.5):
-    """The row of kinds under the panel: `icon(c, frame, kind)` draws one in
-    a box 1 unit high; the current kind is framed in red."""
-    n = len(kinds)
-    span = W - 20 - PANEL_X
-    step = span / n
-    for i, (kind, caption) in enumerate(kinds):
-        x = PANEL_X + step * i + step / 2
-        box_w = min(step - 4, 46)
-        unit = min(box_w / 2.3, 16)
-        colour = RED if kind == current else GREY
-        c.rect(x - box_w / 2, top, box_w, 58, stroke=colour, width=1.6 if kind == current else 0.8,
-               fill="#fffdf6", r=3)
-        icon(c, x, top + 29, kind, RED if kind == current else BLUE, unit)
-        c.text(x, top + 76, caption, caption_size, RED if kind == current else DEEP, "middle")
-
+from layout import PANEL_X, gallery, page, panel, place_labels, reminder
+from svg import BLUE, DEEP, GOLD, PALE_RED, RED, SKIN, smooth
 
 # ---------------------------------------------------------------------------
 # 面型分析: the ten shapes of the face, each after the character it resembles.
@@ -420,38 +389,6 @@ def lips_page(key, heading, subtitle, points):
 # ---------------------------------------------------------------------------
 # Portraits: a whole face with the features a page speaks of drawn in red
 # and named at the side.
-def place_labels(c, f, marks, left_x=92, right_x=278, gap=21, size=12.5):
-    """Names points of the face in a column on each side.  `marks` holds
-    (x, y, text) in face units; a point left of the middle is named on the
-    left, unless its side is forced with a fourth item 'l' or 'r'."""
-    sides = {"l": [], "r": []}
-    for m in marks:
-        x, y, text = m[:3]
-        side = m[3] if len(m) > 3 else ("l" if x < 0 else "r")
-        sides[side].append((f.p(x, y), text))
-    for side, items in sides.items():
-        items.sort(key=lambda it: it[0][1])
-        ys = []
-        for (px, py), _ in items:
-            y = max(py + 4, (ys[-1] + gap) if ys else 24)
-            ys.append(y)
-        overflow = ys[-1] - 284 if ys else 0
-        if overflow > 0:
-            ys = [y - overflow for y in ys]
-            for i in range(len(ys) - 2, -1, -1):
-                ys[i] = min(ys[i], ys[i + 1] - gap)
-        for ((px, py), text), y in zip(items, ys):
-            lx = left_x if side == "l" else right_x
-            c.label((px, py), (lx, y), text, size, anchor="end" if side == "l" else "start")
-
-
-def reminder(c, text="面相之说属民俗，仅供参考"):
-    w = 262
-    c.rect(PANEL_X, 226, w, 52, stroke=GOLD, width=1.0, fill="#fffaf0", r=4)
-    c.text(PANEL_X + w / 2, 248, "相由心生", 14, RED, "middle")
-    c.text(PANEL_X + w / 2, 269, text, 12, DEEP, "middle")
-
-
 def forehead_glow(c, f, colour=PALE_RED):
     c.path(smooth(f.ps([(-0.7, -0.98), (-0.5, -0.64), (0.0, -0.6), (0.5, -0.64), (0.7, -0.98), (0.45, -1.34),
                         (0.0, -1.42), (-0.45, -1.34)]), closed=True), stroke=RED, width=1.0, fill=colour,
@@ -466,8 +403,6 @@ def spots(c, f, points, r=0.13, fill=PALE_RED):
 def portrait_page(name, heading, subtitle, points, sex, look, marks, extra=None, note=None):
     c = page(name)
     f = Frame(185, 150, 56)
-    def under(cc):
-        pass
     face(c, f, sex=sex, **look)
     if extra:
         extra(c, f)

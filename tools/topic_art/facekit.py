@@ -9,8 +9,7 @@ blue.
 """
 import math
 
-from svg import (BLUE, DEEP, GOLD, PALE_BLUE, PALE_GOLD, PALE_RED, RED, ROSE, SKIN, SKIN_SHADE, fmt, interpolate_y,
-                 sample_smooth, smooth)
+from svg import BLUE, DEEP, PALE_RED, RED, SKIN, interpolate_y, sample_smooth, smooth
 
 HAIR = "#5b6f86"
 HAIR_FILL = "#cfd8e3"

@@ -1,9 +1,7 @@
 """Provisional drawings for the families whose own pictures are still to
 come: the family's diagram beside the topic's title, one per topic, so that
 no two topics look alike meanwhile."""
-import math
-
-from svg import BLUE, DEEP, GOLD, PALE_GOLD, RED, SKIN, W, H, Canvas, polar, smooth
+from svg import BLUE, DEEP, GOLD, PALE_GOLD, RED, SKIN, Canvas, polar, smooth
 
 
 def compass(c, cx, cy, r):

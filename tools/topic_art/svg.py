@@ -196,7 +196,6 @@ class Canvas:
         px, py = pos
         if anchor is None:
             anchor = "start" if px >= ax else "end"
-        w = text_width(s, size)
         # The leader ends at the side of the text facing the point.
         end_x = {"start": px - 2, "end": px + 2, "middle": px}[anchor]
         end_y = py - size * 0.35 if anchor != "middle" else (py - size if ay < py else py + 3)
