@@ -709,37 +709,37 @@ ZONE_WHERE = {"官禄宫": "额之正中", "迁移宫": "眉角之上，近发�
 
 def pictures():
     out = {}
-    for spec in SHAPE_PAGES:
-        c = shape_page(*spec)
+    for row in SHAPE_PAGES:
+        c = shape_page(*row)
         out[c.name.split("/")[1]] = c
-    for spec in FOREHEAD_PAGES:
-        c = forehead_page(*spec)
+    for row in FOREHEAD_PAGES:
+        c = forehead_page(*row)
         out[c.name.split("/")[1]] = c
-    for spec in BROW_PAGES:
-        c = brow_page(*spec)
+    for row in BROW_PAGES:
+        c = brow_page(*row)
         out[c.name.split("/")[1]] = c
-    for spec in CHIN_PAGES:
-        c = chin_page(*spec)
+    for row in CHIN_PAGES:
+        c = chin_page(*row)
         out[c.name.split("/")[1]] = c
-    for spec in EAR_PAGES:
-        c = ear_page(*spec)
+    for row in EAR_PAGES:
+        c = ear_page(*row)
         out[c.name.split("/")[1]] = c
-    for spec in NOSE_PAGES:
-        c = nose_page(*spec)
+    for row in NOSE_PAGES:
+        c = nose_page(*row)
         out[c.name.split("/")[1]] = c
-    for spec in EYE_PAGES:
-        c = eye_page(*spec)
+    for row in EYE_PAGES:
+        c = eye_page(*row)
         out[c.name.split("/")[1]] = c
-    for spec in LIP_PAGES:
-        c = lips_page(*spec)
+    for row in LIP_PAGES:
+        c = lips_page(*row)
         out[c.name.split("/")[1]] = c
-    for spec in PORTRAITS:
-        c = portrait_page(*spec)
-        out[spec[0]] = c
+    for row in PORTRAITS:
+        c = portrait_page(*row)
+        out[row[0]] = c
     for key, name in PALACE_KEYS:
         c = palace_page(key, name)
         out[f"palace-{key}.svg"] = c
-    for spec in ZONES:
-        c = zone_page(*spec)
-        out[spec[0]] = c
+    for row in ZONES:
+        c = zone_page(*row)
+        out[row[0]] = c
     return out
