@@ -1,9 +1,18 @@
 zorvath_test(test_locale SOURCES test_locale.cpp DEPS zorvath_platform)
 zorvath_test(test_app_core SOURCES test_command_map.cpp test_notes.cpp test_report_document.cpp
+  test_picture_topics.cpp
   textdb_fixture.cpp
   DEPS zorvath_appcore SQLite::SQLite3)
 if(ZORVATH_GUI)
   # The window under the offscreen platform (the test sets it when unset).
   zorvath_test(test_mainwindow SOURCES test_mainwindow.cpp textdb_fixture.cpp
     DEPS zorvath_ui Qt6::Test SQLite::SQLite3)
+endif()
+
+# The drawings under data/topics agree with a fresh run of their generator.
+find_program(ZORVATH_PYTHON3 python3)
+if(ZORVATH_PYTHON3)
+  add_test(NAME PictureTopicArtIsDrawn
+    COMMAND ${ZORVATH_PYTHON3} ${PROJECT_SOURCE_DIR}/tools/topic_art/gen_topic_art.py --check)
+  set_tests_properties(PictureTopicArtIsDrawn PROPERTIES TIMEOUT 120)
 endif()

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -32,6 +33,7 @@
 #include "birth/birth_input.h"
 #include "app/core/command_map.h"
 #include "app/core/main_form.h"
+#include "app/core/picture_topics.h"
 #include "app/ui/application.h"
 #include "app/ui/fonts.h"
 #include "app/ui/main_window.h"
@@ -580,38 +582,89 @@ TEST_F(MainWindowTest, NoteCommandsOpenNoteWindows) {
 }
 
 TEST_F(MainWindowTest, PictureTopicWindowTurnsItsPages) {
-  FindAction(window->menuBar(), {"风水(&F)", "家居风水开运方法"})->trigger();
+  // The topic of the most pages, opened from its menu item.
+  std::vector<std::string> path;
+  std::size_t most = 0;
+  for (const auto& ref : app::AllMenuItems())
+    if (ref.entry->command.action == app::Action::PictureTopic &&
+        app::PictureTopicPages(ref.entry->command.arg).size() > most) {
+      most = app::PictureTopicPages(ref.entry->command.arg).size();
+      path = ref.path;
+    }
+  QAction* item = FindAction(window->menuBar(), path);
+  ASSERT_NE(item, nullptr);
+  item->trigger();
   auto* topic = window->findChild<ui::PictureTopicWindow*>();
   ASSERT_NE(topic, nullptr);
-  EXPECT_EQ(G(topic->windowTitle()), "家居风水开运方法");
+  EXPECT_EQ(G(topic->windowTitle()), path.back());
   EXPECT_EQ(topic->size(), QSize(652, 524));
-  EXPECT_EQ(topic->Pages().Count(), 2);
-  EXPECT_TRUE(topic->PageButton(2)->isEnabled());
-  for (int k = 3; k <= 15; ++k) EXPECT_FALSE(topic->PageButton(k)->isEnabled()) << k;
+  const int n = topic->Pages().Count();
+  EXPECT_EQ(static_cast<std::size_t>(n), most);
+  for (int k = 1; k <= 15; ++k) EXPECT_EQ(topic->PageButton(k)->isEnabled(), k <= n) << k;
   auto framed = [&](int k) { return topic->PageButton(k)->styleSheet().contains(QStringLiteral("rgb(255,0,0)")); };
-  EXPECT_EQ(topic->VisiblePage(), 1);
-  EXPECT_TRUE(framed(1));
+  auto shows = [&](int page, const char* after) {
+    EXPECT_EQ(topic->VisiblePage(), page) << after;
+    for (int k = 1; k <= n; ++k) EXPECT_EQ(framed(k), k == page) << after << " button " << k;
+  };
+  shows(1, "opening");
 
   struct Step {
     const char* button;
     int page;
-  } steps[] = {{"上一页", 1}, {"下一页", 2}, {"下一页", 2}, {"首页", 1}, {"最末", 2}, {"上一页", 1}};
+  } steps[] = {{"上一页", 1},         {"下一页", std::min(2, n)},     {"最末", n},
+               {"下一页", n},         {"上一页", std::max(1, n - 1)}, {"首页", 1}};
   for (const Step& s : steps) {
     topic->Button(s.button)->click();
-    EXPECT_EQ(topic->VisiblePage(), s.page) << s.button;
-    EXPECT_TRUE(framed(s.page)) << s.button;
-    EXPECT_FALSE(framed(3 - s.page)) << s.button;
+    shows(s.page, s.button);
   }
-  topic->PageButton(2)->click();
-  EXPECT_EQ(topic->VisiblePage(), 2);
+  topic->PageButton(n)->click();
+  shows(n, "page button");
+  if (n < 15) {
+    topic->PageButton(n + 1)->click();  // disabled: nothing happens
+    shows(n, "a disabled page button");
+  }
   topic->findChild<QPushButton*>(QStringLiteral("FirstArrow"))->click();
-  EXPECT_EQ(topic->VisiblePage(), 1);
+  shows(1, "first arrow");
   topic->findChild<QPushButton*>(QStringLiteral("LastArrow"))->click();
-  EXPECT_EQ(topic->VisiblePage(), 2);
+  shows(n, "last arrow");
 
   topic->Button("关闭")->click();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(window->findChild<ui::PictureTopicWindow*>(), nullptr);
+}
+
+// Pixels of a picture drawn in ink rather than left as paper.
+int InkedPixels(const QImage& image) {
+  int inked = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 170) ++inked;
+  return inked;
+}
+
+TEST_F(MainWindowTest, EveryPictureTopicShowsAPictureAndATextOnEachPage) {
+  int topics = 0;
+  for (const auto& ref : app::AllMenuItems()) {
+    if (ref.entry->command.action != app::Action::PictureTopic) continue;
+    ++topics;
+    const std::string& title = ref.entry->command.arg;
+    ui::PictureTopicWindow topic(title);
+    topic.show();
+    const int n = topic.Pages().Count();
+    EXPECT_EQ(static_cast<std::size_t>(n), app::PictureTopicPages(title).size()) << title;
+    for (int k = 1; k <= n; ++k) {
+      topic.PageButton(k)->click();
+      ASSERT_EQ(topic.VisiblePage(), k) << title;
+      ui::TopicPicture* picture = topic.Picture(k);
+      ASSERT_NE(picture, nullptr) << title << " page " << k;
+      EXPECT_TRUE(picture->IsValid()) << title << " page " << k;
+      EXPECT_EQ(picture->size(), QSize(652, 301)) << title;
+      // The frame alone inks some 3700 pixels: a drawing must add to it.
+      EXPECT_GT(InkedPixels(picture->grab().toImage()), 6000) << title << " page " << k;
+      EXPECT_FALSE(topic.Text(k)->toPlainText().trimmed().isEmpty()) << title << " page " << k;
+    }
+  }
+  EXPECT_EQ(topics, 54);
 }
 
 // Runs the event loop until the program ends (or a safety limit passes).

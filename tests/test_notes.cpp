@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "app/core/notes.h"
-#include "app/core/picture_topics.h"
 #include "platform/gbk.h"
 #include "tests/textdb_fixture.h"
 #include "textdb/lookup.h"
@@ -61,12 +60,6 @@ TEST(TopicPages, Navigation) {
   // At least one page, at most fifteen.
   EXPECT_EQ(app::TopicPages(0).Count(), 1);
   EXPECT_EQ(app::TopicPages(40).Count(), 15);
-}
-
-TEST(TopicPages, EveryTopicHasItsPages) {
-  EXPECT_EQ(app::PictureTopicTexts("家居风水开运方法").size(), 2u);
-  EXPECT_EQ(app::PictureTopicTexts("随意改房对风水影响 ").size(), 1u);
-  EXPECT_EQ(app::PictureTopicTexts("不存在的专题").size(), 1u);
 }
 
 }  // namespace

@@ -19,9 +19,4 @@ QPixmap ButtonPicture(const QString& character, int page, int size = 32);
 // characters round the hole, the back a crescent and a star.
 QPixmap CoinPicture(bool front, int size = 56);
 
-// A page picture of a picture topic: the diagram of its family (0 风水 a
-// compass plate, 1 面相 the twelve palaces, 2 痣相 the places of moles,
-// 3 手相 the main lines of the palm), its title and the page.
-QPixmap TopicPicture(int family, const QString& title, int page, int pages, QSize size);
-
 }  // namespace ui

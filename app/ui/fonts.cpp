@@ -29,6 +29,7 @@ void InstallSongFont() {
   const QStringList substitutes = all.mid(1);
   QFont::insertSubstitutions(all.front(), substitutes);
   QFont::insertSubstitutions(QStringLiteral("SimSun"), all.mid(2));
+  QFont::insertSubstitutions(QString::fromLatin1(kPictureFontFamily), substitutes);
 }
 
 int PointsToPixels(int points) {

@@ -8,7 +8,12 @@
 namespace ui {
 
 // Registers the substitutes of "宋体" once; call before the first window.
+// The family list that the topic pictures name (kPictureFontFamily) is
+// registered too: the SVG renderer takes it as one name.
 void InstallSongFont();
+
+// The font family written into the topic pictures (data/topics/*/*.svg).
+inline constexpr const char* kPictureFontFamily = "AR PL UMing CN, SimSun, serif";
 
 // The Song face at `points`, sized in pixels (9 points is a 12-pixel
 // character) so that the screen resolution does not scale it.

@@ -470,7 +470,7 @@ void MainWindow::InstallShellHandlers() {
   dispatcher_.Set(Action::PrintSetup, [this](const app::Command&) { PrintSetup(); });
   dispatcher_.Set(Action::Note, [this](const app::Command& c) { ShowNote(c.arg, this); });
   dispatcher_.Set(Action::PictureTopic,
-                  [this](const app::Command& c) { ShowPictureTopic(c.arg, c.page, this); });
+                  [this](const app::Command& c) { ShowPictureTopic(c.arg, this); });
   dispatcher_.Set(Action::Upgrade, [](const app::Command&) { textdb::ShowNotice(app::kUpgradeNotice); });
   dispatcher_.Set(Action::CustomerService,
                   [textBox](const app::Command&) { textBox("客户服务", app::CustomerServiceText()); });

@@ -1,15 +1,13 @@
 #include "app/ui/note_window.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "app/core/picture_topics.h"
-#include "app/ui/artwork.h"
 #include "app/ui/fonts.h"
 #include "app/ui/report_memo.h"
 #include "app/ui/qt_text.h"
@@ -75,33 +73,48 @@ NoteWindow* ShowNote(const std::string& key, QWidget* parent) {
   return window;
 }
 
-PictureTopicWindow::PictureTopicWindow(const std::string& title, int family, QWidget* parent)
+TopicPicture::TopicPicture(const std::string& picture, QWidget* parent)
+    : QWidget(parent), renderer_(QStringLiteral(":/topics/") + QString::fromUtf8(picture)) {
+  renderer_.setAspectRatioMode(Qt::KeepAspectRatio);
+}
+
+void TopicPicture::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), QColor(251, 247, 236));
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  renderer_.render(&p, QRectF(rect()));
+}
+
+PictureTopicWindow::PictureTopicWindow(const std::string& title, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      pages_(static_cast<int>(app::PictureTopicTexts(title).size())) {
+      content_(app::PictureTopicPages(title)),
+      pages_(static_cast<int>(content_.size())) {
   setObjectName(QStringLiteral("ImageInfoLoad"));
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(652, 524);
   setWindowTitle(Q(title));
 
-  const std::vector<std::string> texts = app::PictureTopicTexts(title);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   stack_ = new QStackedWidget(this);
   for (int k = 1; k <= app::TopicPages::kMaxPages; ++k) {
-    // Pages beyond the topic's count stay empty, as their buttons are disabled.
     auto* page = new QWidget(stack_);
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto* picture = new QLabel(page);
+    // Pages beyond the topic's count stay empty, as their buttons are disabled.
+    const bool filled = k <= static_cast<int>(content_.size());
+    QWidget* picture = filled ? new TopicPicture(content_[static_cast<std::size_t>(k - 1)].picture, page)
+                              : new QWidget(page);
+    picture->setObjectName(QStringLiteral("Picture"));
     picture->setFixedSize(652, 301);
     auto* text = ReadOnlyPane(page);
+    text->setObjectName(QStringLiteral("Text"));
     text->setFixedHeight(166);
-    if (k <= pages_.Count()) {
-      picture->setPixmap(TopicPicture(family, Q(title).trimmed(), k, pages_.Count(), picture->size()));
-      text->setPlainText(Q(texts[static_cast<std::size_t>(k - 1)]));
-    }
+    if (filled) text->setPlainText(Q(content_[static_cast<std::size_t>(k - 1)].text));
     column->addWidget(picture);
     column->addWidget(text);
     stack_->addWidget(page);
@@ -160,6 +173,14 @@ PictureTopicWindow::PictureTopicWindow(const std::string& title, int family, QWi
 
 int PictureTopicWindow::VisiblePage() const { return stack_->currentIndex() + 1; }
 
+TopicPicture* PictureTopicWindow::Picture(int k) const {
+  return stack_->widget(k - 1)->findChild<TopicPicture*>(QStringLiteral("Picture"));
+}
+
+QPlainTextEdit* PictureTopicWindow::Text(int k) const {
+  return stack_->widget(k - 1)->findChild<QPlainTextEdit*>(QStringLiteral("Text"));
+}
+
 QPushButton* PictureTopicWindow::Button(const char* gbkCaption) const {
   const QString caption = Q(gbkCaption);
   for (QPushButton* b : findChildren<QPushButton*>())
@@ -173,8 +194,8 @@ void PictureTopicWindow::ShowPage(int k) {
   stack_->setCurrentIndex(k - 1);
 }
 
-PictureTopicWindow* ShowPictureTopic(const std::string& title, int family, QWidget* parent) {
-  auto* window = new PictureTopicWindow(title, family, parent);
+PictureTopicWindow* ShowPictureTopic(const std::string& title, QWidget* parent) {
+  auto* window = new PictureTopicWindow(title, parent);
   CentreOnScreen(window);
   window->show();
   return window;
