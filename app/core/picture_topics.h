@@ -8,6 +8,12 @@
 
 namespace app {
 
+// One page of a picture topic: its picture and its text.
+struct PicturePage {
+  std::string picture;  // SVG file under data/topics/, e.g. "fengshui/bedroom-bed.svg"
+  std::string text;     // the page's text, GBK
+};
+
 // The page texts of a topic (GBK), at least one page, at most fifteen.  The
 // title is the menu item's caption, trailing blank included.
 std::vector<std::string> PictureTopicTexts(const std::string& title);
