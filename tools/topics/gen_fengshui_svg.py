@@ -12,6 +12,8 @@ edge or over another label stops the run.
 import os
 import sys
 
+sys.dont_write_bytecode = True
+
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from svgkit import (Canvas, BLUE, RED, GOLD, PAPER, PALE, WHITE, GREEN, LEAF,  # noqa: E402
