@@ -470,7 +470,7 @@ def jade_disc(c, x, y, r=60, fill="#8DBB8A"):
 
 def salt_lamp(c, x, y, s=1.0):
     c.group(f"translate({x},{y}) scale({s})")
-    for r, o in ((110, 0.12), (85, 0.18), (64, 0.25)):
+    for r, o in ((92, 0.12), (76, 0.18), (62, 0.25)):
         c.circle(0, -80, r, fill=GOLD, stroke="none", opacity=o)
     c.path("M-48,-14 Q-62,-70 -34,-120 Q-10,-150 14,-136 Q48,-128 52,-80 Q58,-40 46,-14 Z", fill="#F0A070", stroke=BLUE, sw=2)
     c.path("M-26,-100 L-6,-70 L-20,-40 M10,-120 L20,-84 L4,-50 M34,-96 L30,-60", stroke="#D9774A", sw=1.5)
