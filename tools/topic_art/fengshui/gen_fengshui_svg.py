@@ -2,8 +2,8 @@
 """Draws the pictures of the feng-shui picture topics into
 data/topics/fengshui/, one SVG per page.
 
-    python3 tools/topics/gen_fengshui_svg.py            # write the files
-    python3 tools/topics/gen_fengshui_svg.py --check    # compare with the tree
+    python3 tools/topic_art/fengshui/gen_fengshui_svg.py            # write the files
+    python3 tools/topic_art/fengshui/gen_fengshui_svg.py --check    # compare with the tree
 
 Every picture is 652 x 301 with Chinese labels; a label that runs off the
 edge or over another label stops the run.
@@ -24,7 +24,7 @@ from pages_home import PAGES as HOME  # noqa: E402
 from pages_sha import PAGES as SHA  # noqa: E402
 from pages_objects import PAGES as OBJECTS  # noqa: E402
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "topics", "fengshui")
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "data", "topics", "fengshui")
 
 
 def main():
