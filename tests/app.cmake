@@ -14,5 +14,7 @@ find_program(ZORVATH_PYTHON3 python3)
 if(ZORVATH_PYTHON3)
   add_test(NAME PictureTopicArtIsDrawn
     COMMAND ${ZORVATH_PYTHON3} ${PROJECT_SOURCE_DIR}/tools/topic_art/gen_topic_art.py --check)
-  set_tests_properties(PictureTopicArtIsDrawn PROPERTIES TIMEOUT 120)
+  add_test(NAME FengshuiArtIsDrawn
+    COMMAND ${ZORVATH_PYTHON3} ${PROJECT_SOURCE_DIR}/tools/topic_art/fengshui/gen_fengshui_svg.py --check)
+  set_tests_properties(PictureTopicArtIsDrawn FengshuiArtIsDrawn PROPERTIES TIMEOUT 120)
 endif()

@@ -5,7 +5,7 @@
 # command that regenerates it.  The character tables read the packages
 # unicode-data and opencc.
 find_package(Python3 COMPONENTS Interpreter)
-foreach(g charsets sancai chenggu shensha)
+foreach(g charsets sancai chenggu shensha topic_palm)
   if(Python3_Interpreter_FOUND)
     add_test(NAME generated_${g}
       COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/scripts/check_generated.py

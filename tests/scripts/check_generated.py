@@ -33,6 +33,10 @@ GENERATORS = {
     "chenggu": (
         "tools/gen_chenggu.py", ["{root}/data/dream"], [],
         ["data/dream/chenggu%d.tsv" % i for i in range(1, 5)]),
+    # The palm and mole drawings of the picture topics; every file it writes
+    # is compared, so the list of outputs may stay empty.
+    "topic_palm": (
+        "tools/topic_art/palm/gen_topic_pictures.py", ["{root}/data/topics"], [], []),
     "shensha": (
         "tools/gen_shensha.py", ["{root}/data/shensha"], [],
         ["data/shensha/%s.txt" % n

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Draws the pictures of the picture topics: data/topics/<family>/*.svg.
 
-Each family has a module here (fengshui.py, face.py, mole.py, palm.py) with a
-function pictures() that returns {file name: Canvas}.  Every file it writes
+The face family has its module here (face.py) with a function pictures()
+that returns {file name: Canvas}; the feng-shui drawings come from
+fengshui/gen_fengshui_svg.py and the palm and mole drawings from
+palm/gen_topic_pictures.py.  Every file it writes
 carries a comment naming its module; such a file is regenerated, never
 edited.  A family may also hold drawings made by hand: files without that
 comment are left alone.
 
-Usage: tools/topic_art/gen_topic_art.py [--check] [family ...]
+Usage: tools/topic_art/gen_topic_art.py [--check]
   --check   write nothing; fail when a drawn file differs from the one in
             data/topics, is missing there, or is there but no longer drawn.
 """
@@ -19,7 +21,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.dont_write_bytecode = True  # nothing written beside the sources
 sys.path.insert(0, HERE)
 OUT = os.path.normpath(os.path.join(HERE, "..", "..", "data", "topics"))
-FAMILIES = ["fengshui", "face", "mole", "palm"]
+FAMILIES = ["face"]
 
 
 def marker(family):
