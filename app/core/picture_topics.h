@@ -8,6 +8,11 @@
 
 namespace app {
 
+struct PicturePage {
+  std::string picture;  // SVG file under data/topics/, e.g. "palm/life-line.svg"
+  std::string text;     // the page's text, GBK
+};
+
 // The page texts of a topic (GBK), at least one page, at most fifteen.  The
 // title is the menu item's caption, trailing blank included.
 std::vector<std::string> PictureTopicTexts(const std::string& title);

@@ -1,0 +1,3 @@
+"""The pictures of the mole topics, one function per picture."""
+
+PAGES = {}
