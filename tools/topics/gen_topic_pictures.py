@@ -12,6 +12,7 @@ Usage: tools/topics/gen_topic_pictures.py [data/topics]
 import os
 import sys
 
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import mole_pages  # noqa: E402

@@ -662,3 +662,590 @@ def shapes_fire():
 def shapes_earth():
     return shape_page("土", "厚实粗短", ["掌：厚实宽大", "指：粗短有力", "掌色：偏黄",
                                        "性：朴实守信", "宜：农工、实业"])
+
+
+# ---------------------------------------------------------------- 手掌各部位
+
+MOUNT_SIZES = {"金星丘": (26, 30), "月丘": (20, 26), "火星平原": (26, 18)}
+MOUNT_GUA = {"木星丘": "巽", "土星丘": "离", "太阳丘": "离", "水星丘": "坤",
+             "第一火星丘": "震", "第二火星丘": "兑", "月丘": "乾", "金星丘": "艮",
+             "火星平原": "明堂", "地丘": "坎"}
+RIGHT_MOUNTS = ("木星丘", "土星丘", "第一火星丘", "金星丘")
+
+
+def mount_at(h, cv, name, color=GOLD, opacity=0.45):
+    rx, ry = MOUNT_SIZES.get(name, (19, 14))
+    return h.mount(cv, name, color=color, rx=rx, ry=ry, opacity=opacity)
+
+
+def place_labels(cv, items, x, ys, anchor, color=BLUE, bold=False):
+    """Labels in a column, in the order of their targets from top to bottom,
+    so that no two leader lines cross."""
+    items = sorted(items, key=lambda it: it[1][1])
+    for (text, target), y in zip(items, ys):
+        cv.label(text, x, y, target=target, anchor=anchor,
+                 color=RED if bold else color, bold=bold)
+
+
+@page("mounts-overview")
+def mounts_overview():
+    cv = new("掌丘与八卦")
+    h = std_hand(ox=250)
+    h.draw(cv)
+    pts = {n: mount_at(h, cv, n) for n in MOUNT_GUA if n != "地丘"}
+    left = [("%s·%s" % (n, MOUNT_GUA[n]), p) for n, p in pts.items() if n not in RIGHT_MOUNTS]
+    right = [("%s·%s" % (n, MOUNT_GUA[n]), p) for n, p in pts.items() if n in RIGHT_MOUNTS]
+    place_labels(cv, left, 236, (78, 128, 178, 228, 272), "end")
+    place_labels(cv, right, 486, (70, 112, 170, 236), "start")
+    cv.label("掌根·坎", 486, 284, target=h.at(*MOUNTS["地丘"]))
+    return cv
+
+
+def mount_page(names, sub, notes):
+    title = names[0] if len(names) == 1 else "火星丘"
+    cv = new(title, sub)
+    h = std_hand(ox=250)
+    h.draw(cv)
+    for n in MOUNT_GUA:
+        if n not in names and n != "地丘":
+            mount_at(h, cv, n, color=FAINT, opacity=0.18)
+    pts = [(n + "·" + MOUNT_GUA[n], mount_at(h, cv, n, color=RED, opacity=0.4)) for n in names]
+    right_side = all(p[0] > h.at(75, 0)[0] for _, p in pts)
+    for text, p in pts:
+        right = p[0] > h.at(75, 0)[0]
+        y = p[1] + 5 if right_side or not right else max(p[1] + 5, 60 + len(notes) * 23 + 36)
+        cv.label(text, 486 if right else 236, y, target=p,
+                 anchor="start" if right else "end", color=RED, bold=True)
+    right_side = all(p[0] > h.at(75, 0)[0] for _, p in pts)
+    if right_side:
+        notes_panel(cv, 14, 60, notes, w=216)
+    else:
+        notes_panel(cv, 478, 60, notes, w=162)
+    return cv
+
+
+@page("mounts-jupiter")
+def mounts_jupiter():
+    return mount_page(["木星丘"], "食指根下", ["主志向与领导", "丰满：有抱负", "平坦：谦和",
+                                           "过高：易自负", "十字、星纹：得赏识"])
+
+
+@page("mounts-saturn")
+def mounts_saturn():
+    return mount_page(["土星丘"], "中指根下", ["主责任与沉稳", "适度饱满：稳重", "平坦：开朗",
+                                           "过高：偏内向", "事业线直达：有成"])
+
+
+@page("mounts-sun")
+def mounts_sun():
+    return mount_page(["太阳丘"], "无名指根下", ["主名誉与才艺", "丰满：人缘佳", "平坦：重实际",
+                                             "过高：好排场", "有太阳线：名声好"])
+
+
+@page("mounts-mercury")
+def mounts_mercury():
+    return mount_page(["水星丘"], "小指根下", ["主口才与商才", "丰满：善言理财", "平坦：老实",
+                                           "过高杂纹：机巧", "侧有婚姻线"])
+
+
+@page("mounts-mars")
+def mounts_mars():
+    return mount_page(["第一火星丘", "第二火星丘"], "勇与忍", [
+        "第一：主勇气行动", "第二：主忍耐自制", "皆过高：性急",
+        "皆平坦：温和", "勇忍相济为上"])
+
+
+@page("mounts-plain")
+def mounts_plain():
+    return mount_page(["火星平原"], "掌心，亦称明堂", [
+        "微凹：心宽守财", "过陷：花钱随性", "平满：为人踏实", "纹清成字：吉兆"])
+
+
+@page("mounts-moon")
+def mounts_moon():
+    return mount_page(["月丘"], "掌外缘下部", ["主想象与灵感", "丰满：感受细腻", "平坦：重现实",
+                                           "过高：多愁善感", "智慧线入此：善创作"])
+
+
+@page("mounts-venus")
+def mounts_venus():
+    return mount_page(["金星丘"], "拇指根部，掌上最大", [
+        "主活力与热情", "饱满红润：精力旺", "平坦：淡泊", "过高：易冲动",
+        "生命线弧宽则丘大"])
+
+
+# ---------------------------------------------------------------- 嫁给有钱人
+
+def reminder(cv, x=20, y=284, s="民俗旧说，并非科学；择偶重品行"):
+    cv.text(x, y, s, size=14, color=GREY)
+
+
+def feature_page(title, sub, notes, draw, notes_left=False, lines=("生命线", "智慧线", "感情线"),
+                 fill=SKIN, hand=None, remind=None):
+    cv = new(title, sub)
+    h = hand or std_hand(ox=236 if not notes_left else 262)
+    h.draw(cv, lines=lines, fill=fill)
+    draw(cv, h)
+    if notes_left:
+        notes_panel(cv, 14, 60, notes, w=214)
+    else:
+        notes_panel(cv, 474, 60, notes, w=166)
+    if remind:
+        if notes_left:
+            cv.text(20, 284, remind, size=14, color=GREY)
+        else:
+            cv.text(474, 284, remind, size=14, color=GREY)
+    return cv
+
+
+def custom(cv, h, d, color=RED, width=3.2, dash=None):
+    cv.path(h.palm_path(d), stroke=color, width=width * max(h.s, 0.6), dash=dash)
+
+
+@page("rich-sun-line")
+def rich_sun_line():
+    def draw(cv, h):
+        h.line(cv, "太阳线", RED, 3.4)
+        custom(cv, h, "M60,70 C60,54 61,36 62,18", RED, 2)
+        mount_at(h, cv, "太阳丘", color=GOLD)
+        cv.label("太阳线", 222, 200, target=on_line(h, "太阳线", 0.3), anchor="end", color=RED,
+                 bold=True)
+        cv.label("并行之纹", 222, 120, target=h.at(60, 50), anchor="end")
+    return feature_page("太阳线清晰", "旧说名利俱佳", [
+        "端直清晰，上达太阳丘", "并行有序：财源多方", "财富来自能力勤奋",
+        "择偶重品行相合"], draw, lines=("生命线", "智慧线", "感情线", "事业线"),
+        remind="习俗之说，非科学")
+
+
+@page("rich-thick-palm")
+def rich_thick_palm():
+    cv = new("掌厚色润", "旧说掌厚者福厚")
+    h = fit(236, 40, 230, 252)
+    h.draw(cv, fill="#FBE3D6")
+    x, y = h.at(*MOUNTS["火星平原"])
+    cv.ellipse(x, y, 34 * h.s, 26 * h.s, fill=GOLD, fill_opacity=0.25, stroke=GOLD, dash="4,3")
+    cv.label("掌心微凹如盆", 486, 150, target=(x, y))
+    cv.label("掌色红润", 486, 226, target=h.at(126, 126))
+    # two sections through the palm, thick and thin
+    cv.panel(14, 60, 206, 190, fill="#FFFFFF")
+    cv.text(117, 84, "掌的横截面", size=15, color=BLUE, anchor="middle", bold=True)
+    cv.path("M34,130 C60,104 174,104 200,130 C174,156 60,156 34,130 Z", stroke=BLUE, width=2,
+            fill="#FBE3D6")
+    cv.path("M90,112 Q117,124 144,112", stroke=GOLD, width=2)
+    cv.text(117, 176, "厚实有弹性：旧说能聚财", size=14, color=RED, anchor="middle")
+    cv.path("M34,212 C60,202 174,202 200,212 C174,222 60,222 34,212 Z", stroke=BLUE, width=2,
+            fill=SKIN)
+    cv.text(117, 242, "薄而硬：旧说主辛劳", size=14, color=GREY, anchor="middle")
+    reminder(cv)
+    return cv
+
+
+@page("rich-closed-fingers")
+def rich_closed_fingers():
+    cv = new("指缝紧密", "对光看指缝")
+    closed = fit(40, 50, 250, 214, fwid=1.22, taper=0.05)
+    closed.draw(cv)
+    apart = fit(352, 50, 250, 214, fwid=0.78, taper=0.2)
+    apart.draw(cv)
+    for a, b in (("小指", "无名指"), ("无名指", "中指"), ("中指", "食指")):
+        p, q = apart.finger_axis(a, 0.35), apart.finger_axis(b, 0.35)
+        mx = (p[0] + q[0]) / 2
+        cv.line(mx, p[1] - 16, mx, p[1] + 14, stroke=GOLD, width=3)
+    cv.text(165, 280, "指缝紧密：旧说守财", size=15, color=RED, anchor="middle", bold=True)
+    cv.text(477, 280, "指缝漏光：旧说财来财去", size=15, color=BLUE, anchor="middle", bold=True)
+    cv.text(326, 70, "民俗之说", size=14, color=GREY, anchor="middle")
+    cv.text(326, 90, "非科学", size=14, color=GREY, anchor="middle")
+    return cv
+
+
+@page("rich-fate-line")
+def rich_fate_line():
+    def draw(cv, h):
+        h.line(cv, "事业线", RED, 3.4)
+        custom(cv, h, "M34,128 C50,112 70,100 82,90", RED, 2, dash="5,4")
+        mount_at(h, cv, "月丘", color=GOLD)
+        cv.label("事业线直上中指", 222, 90, target=on_line(h, "事业线", 0.85), anchor="end",
+                 color=RED, bold=True)
+        cv.label("起于月丘：得贵人助", 222, 250, target=h.at(34, 128), anchor="end")
+    return feature_page("事业线端直", "旧说上进可靠", [
+        "端直不断：有恒心", "起于月丘：贵人相助", "起于生命线内：家助",
+        "上进与否，相处可见"], draw, remind="习俗之说，非科学")
+
+
+@page("rich-mercury")
+def rich_mercury():
+    def draw(cv, h):
+        mount_at(h, cv, "水星丘", color=GOLD)
+        for x in (14, 20, 26):
+            custom(cv, h, "M%d,38 L%d,22" % (x, x + 1), RED, 2.2)
+        h.highlight_finger(cv, "小指", GOLD, 0.0, 1.0, 0.35)
+        cv.label("财运纹", 222, 110, target=h.at(20, 30), anchor="end", color=RED, bold=True)
+        cv.label("水星丘", 222, 170, target=h.at(*MOUNTS["水星丘"]), anchor="end")
+    return feature_page("水星丘财运纹", "旧说善经营", [
+        "丘满，上有短直竖纹", "配修长小指：善交际", "经营之才靠积累",
+        "幸福不只在钱财"], draw, remind="习俗之说，非科学")
+
+
+# ---------------------------------------------------------------- 危险婚姻对象
+
+@page("danger-heart-messy")
+def danger_heart_messy():
+    def draw(cv, h):
+        h.line(cv, "感情线", RED, 3)
+        for t, dy in ((0.15, -9), (0.28, 8), (0.4, -10), (0.52, 9), (0.64, -8), (0.76, 8)):
+            x, y = on_line(h, "感情线", t)
+            cv.path("M%s,%s l%s,%s" % (fmt(round(x, 1)), fmt(round(y, 1)), 7, dy), stroke=RED,
+                    width=1.4)
+        cv.label("杂乱多岔", 222, 110, target=on_line(h, "感情线", 0.2), anchor="end", color=RED,
+                 bold=True)
+    return feature_page("感情线杂乱", "旧说感情多变", [
+        "细纹纷披、多岔", "旧说：热烈而不专", "细纹人人多有",
+        "看人要看平日言行"], draw, lines=("生命线", "智慧线"), remind="民俗之说，非科学")
+
+
+@page("danger-venus-high")
+def danger_venus_high():
+    def draw(cv, h):
+        mount_at(h, cv, "金星丘", color=RED, opacity=0.45)
+        custom(cv, h, "M-3,46 C20,46 40,50 56,60", RED, 3)
+        cv.label("感情线短而下垂", 222, 100, target=h.at(50, 56), anchor="end", color=RED)
+        cv.label("金星丘高耸", 222, 250, target=h.at(*MOUNTS["金星丘"]), anchor="end", color=RED,
+                 bold=True)
+    return feature_page("金星丘过高", "旧说易冲动", [
+        "丘高、掌色赤红", "旧说：爱恨分明", "配短垂感情线：急躁",
+        "情绪稳否，言行可见"], draw, lines=("生命线", "智慧线"), fill="#FBE0D8",
+        remind="民俗之说，非科学")
+
+
+@page("danger-heart-chain")
+def danger_heart_chain():
+    def draw(cv, h):
+        for i in range(13):
+            t = 0.04 + i * 0.072
+            x, y = on_line(h, "感情线", t)
+            x2, y2 = on_line(h, "感情线", t + 0.02)
+            ang = math.degrees(math.atan2(y2 - y, x2 - x))
+            cv.ellipse(x, y, 5.5, 2.8, fill="none", stroke=RED, width=1.6,
+                       transform="rotate(%s %s %s)" % (fmt(round(ang, 1)), fmt(round(x, 1)),
+                                                       fmt(round(y, 1))))
+        cv.label("链状感情线", 222, 110, target=on_line(h, "感情线", 0.2), anchor="end",
+                 color=RED, bold=True)
+    return feature_page("感情线链状", "旧说情绪起伏", [
+        "小圈相连如锁链", "或断续时隐时现", "旧说：敏感多变",
+        "包容沟通更重要"], draw, lines=("生命线", "智慧线"), remind="民俗之说，非科学")
+
+
+@page("danger-marriage-many")
+def danger_marriage_many():
+    def lines(cv, x, y, w, h):
+        for yy, ln, sl in ((64, 96, 8), (82, 70, -6), (100, 110, 10), (118, 60, -4), (134, 86, 6)):
+            mline(cv, "M0,%d L%d,%d" % (yy, ln, yy + sl), x, y, width=2)
+        mline(cv, "M60,56 L70,146", x, y, width=1.6, color=GOLD)
+        cv.text(x + 110, y + 150, "多而乱", size=14, color=RED)
+    return marriage_page("婚姻线多乱", "旧说情缘复杂", [
+        "多条交错、互相穿插", "旧说：感情经历较多", "有纹切断：外来干扰",
+        "多寡与掌肉习惯有关", "留意对方是否坦诚"], lines)
+
+
+@page("danger-marriage-down")
+def danger_marriage_down():
+    def lines(cv, x, y, w, h):
+        mline(cv, "M0,104 C60,104 110,120 140,196", x, y)
+        mline(cv, "M70,70 L74,140", x, y, width=1.8, color=GOLD)
+        cv.text(x + 126, y + 112, "下垂", size=14, color=RED)
+        cv.text(x + 80, y + 66, "竖纹切断", size=14, color=GOLD)
+    return marriage_page("婚姻线下垂", "旧说心意不通", [
+        "末端下弯，穿过感情线", "竖纹切断：易生阻隔", "本意在提醒珍惜经营",
+        "不尊重、不诚信才危险"], lines)
+
+
+# ---------------------------------------------------------------- 10种手相透析你婚姻
+
+NUMERALS = "一二三四五六七八九十"
+
+
+def ten_page(n, title, notes, draw, lines=("生命线", "智慧线", "感情线"), fill=SKIN):
+    cv = new("第%s种" % NUMERALS[n - 1], title)
+    h = std_hand(ox=250)
+    h.draw(cv, lines=lines, fill=fill)
+    draw(cv, h)
+    notes_panel(cv, 478, 60, notes, w=162)
+    cv.text(478, 284, "民俗之说，非科学", size=14, color=GREY)
+    return cv
+
+
+def magnify(cv, h, x, y, r, at, kind):
+    """A round inset at (x, y) showing the outer edge of the palm near `at`
+    (palm units) enlarged, with a marriage line of the given kind."""
+    k = 2.4 * h.s
+
+    def p(u, v):
+        return "%s,%s" % (fmt(round(x + (u - at[0]) * k, 1)), fmt(round(y + (v - at[1]) * k, 1)))
+
+    cv.circle(x, y, r + 2, fill=BLUE)
+    cv.circle(x, y, r, fill=SKIN)
+    ex = x + (-1 - at[0]) * k
+    dy = math.sqrt(max(r * r - (ex - x) ** 2, 0))
+    cv.path("M%s,%s A%s,%s 0 0 0 %s,%s Z" % tuple(fmt(round(v, 1)) for v in (
+        ex, y - dy, r, r, ex, y + dy)), stroke="none", fill=PAPER)
+    cv.line(ex, y - dy, ex, y + dy, stroke=BLUE, width=2.5)
+    cv.path("M%s C%s %s %s" % (p(-1, 46), p(8, 46), p(18, 46), p(28, 44)), stroke="#B8860B",
+            width=2.4)
+    if kind == "deep":
+        cv.path("M%s L%s" % (p(-1, 30), p(28, 29)), stroke=RED, width=4)
+    elif kind == "down":
+        cv.path("M%s C%s %s %s" % (p(-1, 28), p(10, 28), p(18, 32), p(24, 44)), stroke=RED,
+                width=3)
+    elif kind == "island":
+        cv.path("M%s L%s M%s L%s" % (p(-1, 30), p(8, 30), p(20, 30), p(28, 30)), stroke=RED,
+                width=3)
+        cv.ellipse(x + (14 - at[0]) * k, y + (30 - at[1]) * k, 6 * k, 3 * k, fill="none",
+                   stroke=RED, width=2.4)
+    tx, ty = h.at(*at)
+    cv.line(x + r, y, tx - 9 * h.s, ty, stroke=GOLD, width=1, dash="4,3")
+    cv.circle(tx, ty, 9 * h.s, fill="none", stroke=GOLD, width=1.5)
+
+
+def marriage_on_hand(kind):
+    def draw(cv, h):
+        d = {"deep": "M-4,30 L30,29", "down": "M-4,28 C10,28 20,34 26,46",
+             "island": "M-4,30 L30,30"}[kind]
+        custom(cv, h, d, RED, 2.4)
+        magnify(cv, h, 140, 180, 68, (12, 34), kind)
+        cv.text(140, 284, {"deep": "一条深长", "down": "末端下垂", "island": "中有岛纹"}[kind],
+                size=15, color=RED, anchor="middle", bold=True)
+    return draw
+
+
+@page("ten-01")
+def ten_01():
+    def draw(cv, h):
+        custom(cv, h, "M-3,46 C40,46 100,50 132,8", RED, 3.4)
+        cv.label("长而弯，达食指根", 236, 90, target=h.at(40, 46), anchor="end", color=RED)
+    return ten_page(1, "感情线长而弯", ["重感情、顾家", "婚后懂得体贴", "宜适度表达"], draw,
+                    lines=("生命线", "智慧线"))
+
+
+@page("ten-02")
+def ten_02():
+    def draw(cv, h):
+        custom(cv, h, "M-3,44 L118,40", RED, 3.4)
+        cv.label("平直如横线", 236, 90, target=h.at(30, 43), anchor="end", color=RED)
+    return ten_page(2, "感情线平直", ["理性冷静", "少甜言蜜语", "行动可靠"], draw,
+                    lines=("生命线", "智慧线"))
+
+
+@page("ten-03")
+def ten_03():
+    return ten_page(3, "婚姻线深长", ["旧说：婚姻稳定", "用情专一", "两旁干净更佳"],
+                    marriage_on_hand("deep"))
+
+
+@page("ten-04")
+def ten_04():
+    return ten_page(4, "婚姻线下垂", ["旧说：感情渐淡", "宜多陪伴问候", "勿疑神疑鬼"],
+                    marriage_on_hand("down"))
+
+
+@page("ten-05")
+def ten_05():
+    return ten_page(5, "婚姻线有岛纹", ["旧说：一段烦恼", "岛后清晰：和好", "坦诚沟通"],
+                    marriage_on_hand("island"))
+
+
+@page("ten-06")
+def ten_06():
+    def draw(cv, h):
+        mount_at(h, cv, "金星丘", color=RED, opacity=0.35)
+        cv.label("金星丘饱满", 236, 250, target=h.at(*MOUNTS["金星丘"]), anchor="end",
+                 color=RED, bold=True)
+    return ten_page(6, "金星丘饱满", ["热情开朗", "重视家庭", "遇事多商量"], draw)
+
+
+@page("ten-07")
+def ten_07():
+    def draw(cv, h):
+        h.line(cv, "感情线", RED, 3.2)
+        x, y = on_line(h, "感情线", 0.9)
+        for dx, dy in ((6, -20), (16, -10), (-4, -22)):
+            cv.path("M%s,%s l%s,%s" % (fmt(round(x, 1)), fmt(round(y, 1)), dx, dy), stroke=RED,
+                    width=2)
+        cv.label("末端分叉上扬", 236, 90, target=(x, y), anchor="end", color=RED)
+    return ten_page(7, "感情线末端分叉", ["善解人意", "处事圆融", "互相扶持"], draw,
+                    lines=("生命线", "智慧线"))
+
+
+@page("ten-08")
+def ten_08():
+    def draw(cv, h):
+        h.line(cv, "感情线", RED, 3)
+        custom(cv, h, "M4,32 C40,30 74,30 96,8", RED, 2.4)
+        cv.label("双感情线", 236, 90, target=h.at(30, 32), anchor="end", color=RED, bold=True)
+    return ten_page(8, "双感情线", ["感情丰富专注", "付出较多", "宜留些空间"], draw,
+                    lines=("生命线", "智慧线"))
+
+
+@page("ten-09")
+def ten_09():
+    def draw(cv, h):
+        custom(cv, h, "M-4,30 C14,30 34,28 50,20", RED, 2.6)
+        h.line(cv, "太阳线", "#D35400", 2.8)
+        cv.label("婚姻线上扬", 236, 90, target=h.at(14, 30), anchor="end", color=RED)
+        cv.label("太阳线", 236, 200, target=on_line(h, "太阳线", 0.4), anchor="end",
+                 color="#D35400")
+    return ten_page(9, "婚姻线连太阳线", ["旧说：婚后得福", "夫妻同心", "不必攀比"], draw)
+
+
+@page("ten-10")
+def ten_10():
+    def draw(cv, h):
+        cv.label("掌色红润", 236, 200, target=h.at(70, 100), anchor="end", color=RED, bold=True)
+        cv.text(128, 240, "平静时观察", size=14, color=GREY, anchor="middle")
+    return ten_page(10, "掌色红润", ["心态平和", "家庭和乐", "冰凉异色请就医"], draw,
+                    fill="#F9D5C8")
+
+
+# ---------------------------------------------------------------- 命运奥秘之一：生命线
+
+def variant_page(title, sub, notes, life=None, head=None, extra=None, others=("感情线",),
+                 remind="民俗之说，非科学"):
+    cv = new(title, sub)
+    h = std_hand(ox=250)
+    h.draw(cv, lines=[n for n in others])
+    if life is not None:
+        for d in life:
+            custom(cv, h, d, RED, 3.2)
+    else:
+        h.line(cv, "生命线", FAINT, 1.6)
+    if head is not None:
+        for d in head:
+            custom(cv, h, d, RED, 3.2)
+    else:
+        h.line(cv, "智慧线", FAINT, 1.6)
+    if extra:
+        extra(cv, h)
+    notes_panel(cv, 478, 60, notes, w=162)
+    cv.text(478, 284, remind, size=14, color=GREY)
+    return cv
+
+
+@page("fate1-long")
+def fate1_long():
+    return variant_page("生命线深长", "弧度宽阔", ["精力充沛", "做事有耐力", "弧宽：热情活泼",
+                                            "健康请问医生"],
+                        life=["M150,40 C94,58 80,128 104,166"],
+                        extra=lambda cv, h: cv.label("深长宽弧", 236, 200, target=h.at(90, 100),
+                                                     anchor="end", color=RED, bold=True))
+
+
+@page("fate1-short")
+def fate1_short():
+    def extra(cv, h):
+        custom(cv, h, "M132,66 C116,84 112,110 120,138", GOLD, 2.4)
+        cv.label("副生命线", 236, 230, target=h.at(116, 110), anchor="end", color="#B8860B",
+                 bold=True)
+        cv.label("线短未必寿短", 236, 150, target=h.at(104, 90), anchor="end", color=RED)
+    return variant_page("生命线短", "内有副线相护", ["副线又称姐妹线", "旧说：逢凶化吉",
+                                                 "长短与寿命无关", "健康请问医生"],
+                        life=["M150,40 C114,54 104,74 104,96"], extra=extra)
+
+
+@page("fate1-start-high")
+def fate1_start_high():
+    return variant_page("起点偏高", "近食指根", ["进取心强", "志向远大", "宜张弛有度"],
+                        life=["M146,20 C104,40 96,118 116,150"],
+                        extra=lambda cv, h: cv.label("起点近食指", 236, 90, target=h.at(146, 20),
+                                                     anchor="end", color=RED, bold=True))
+
+
+@page("fate1-start-low")
+def fate1_start_low():
+    return variant_page("起点偏低", "近拇指根", ["性情平和", "重视家庭", "宜添闯荡之勇"],
+                        life=["M152,62 C114,72 100,120 116,150"],
+                        extra=lambda cv, h: cv.label("起点近拇指", 236, 90, target=h.at(152, 62),
+                                                     anchor="end", color=RED, bold=True))
+
+
+@page("fate1-fork")
+def fate1_fork():
+    def extra(cv, h):
+        cv.label("一支向月丘", 236, 240, target=h.at(60, 138), anchor="end", color=RED)
+        mount_at(h, cv, "月丘", color=GOLD, opacity=0.3)
+    return variant_page("生命线末端分叉", "旧说晚年多变", ["或主远行他乡", "或主兴趣广泛",
+                                                    "分叉清晰为佳"],
+                        life=["M150,40 C106,56 96,100 104,122",
+                              "M104,122 C106,134 110,142 116,152",
+                              "M104,122 C92,132 74,136 58,140"], extra=extra)
+
+
+@page("fate1-break")
+def fate1_break():
+    def extra(cv, h):
+        x, y = h.at(104, 76)
+        cv.ellipse(x, y, 4 * h.s, 8 * h.s, fill="none", stroke=RED, width=2.4,
+                   transform="rotate(20 %s %s)" % (fmt(round(x, 1)), fmt(round(y, 1))))
+        cv.label("岛纹", 236, 110, target=(x - 4, y), anchor="end", color=RED, bold=True)
+        cv.label("断处重叠相接", 236, 210, target=h.at(102, 112), anchor="end", color=RED,
+                 bold=True)
+    return variant_page("断续与岛纹", "旧说诸事宜缓", ["断处重叠：渡过难关", "掌纹不能诊病",
+                                                 "不适请及时就医"],
+                        life=["M150,40 C122,48 110,60 106,70", "M102,84 C98,96 98,108 100,118",
+                              "M106,104 C104,122 108,138 116,150"], extra=extra)
+
+
+# ---------------------------------------------------------------- 命运奥秘之二：智慧线
+
+@page("fate2-straight")
+def fate2_straight():
+    return variant_page("智慧线平直", "横过掌心", ["理性、善分析", "讲求实效", "长而直：专注执着"],
+                        head=["M150,43 C110,50 50,58 0,64"],
+                        extra=lambda cv, h: cv.label("平直", 236, 150, target=h.at(40, 59),
+                                                     anchor="end", color=RED, bold=True))
+
+
+@page("fate2-sloping")
+def fate2_sloping():
+    def extra(cv, h):
+        mount_at(h, cv, "月丘", color=GOLD, opacity=0.3)
+        cv.label("下垂入月丘", 236, 240, target=h.at(30, 118), anchor="end", color=RED, bold=True)
+    return variant_page("智慧线下垂", "伸入月丘", ["想象丰富", "富创造力", "过深：宜踏实"],
+                        head=["M150,43 C110,54 60,82 28,122"], extra=extra)
+
+
+@page("fate2-joined")
+def fate2_joined():
+    def extra(cv, h):
+        cv.label("同起一段后分开", 486, 250, target=h.at(136, 48), color=RED, bold=True)
+    return variant_page("与生命线相连", "最常见的起点", ["处事谨慎", "思虑周全", "宜培养果断"],
+                        life=["M150,42 C106,56 96,118 116,150"],
+                        head=["M150,42 C132,48 120,52 110,56 C80,66 50,80 6,104"], extra=extra,
+                        remind="民俗之说，非科学")
+
+
+@page("fate2-apart")
+def fate2_apart():
+    def extra(cv, h):
+        cv.label("起点分开，留有空隙", 236, 90, target=h.at(148, 28), anchor="end", color=RED,
+                 bold=True)
+    return variant_page("与生命线分开", "中留空隙", ["独立果断", "敢想敢做", "宜三思而行"],
+                        head=["M149,28 C112,42 62,70 6,100"],
+                        life=["M151,50 C108,62 98,118 116,150"], extra=extra)
+
+
+@page("fate2-fork")
+def fate2_fork():
+    def extra(cv, h):
+        cv.label("作家纹", 236, 150, target=h.at(36, 88), anchor="end", color=RED, bold=True)
+    return variant_page("智慧线末端分叉", "又称文人叉", ["理性与想象兼具", "多才多艺",
+                                                  "才艺靠勤学"],
+                        head=["M150,43 C112,54 76,68 40,86", "M40,86 C26,90 12,92 2,94",
+                              "M40,86 C30,96 24,106 18,118"], extra=extra)
+
+
+@page("fate2-double")
+def fate2_double():
+    def extra(cv, h):
+        cv.label("双智慧线", 236, 150, target=h.at(40, 76), anchor="end", color=RED, bold=True)
+    return variant_page("双智慧线", "较为少见", ["思路宽广", "兼顾两事", "说法不一"],
+                        head=["M150,43 C112,54 62,72 6,104", "M146,30 C112,40 60,52 4,64"],
+                        extra=extra)
