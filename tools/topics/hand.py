@@ -92,7 +92,8 @@ class Hand:
         left = [self._finger_point(name, t, -1) for t in ts]
         right = [self._finger_point(name, t, 1) for t in reversed(ts)]
         pts = left + right
-        return "M" + " L".join("%s,%s" % (fmt(round(x, 1)), fmt(round(y, 1))) for x, y in pts) + " Z"
+        return "M" + " L".join("%s,%s" % (fmt(round(x, 1)), fmt(round(y, 1)))
+                               for x, y in pts) + " Z"
 
     def finger_axis(self, name, t):
         return self._finger_point(name, t, 0)
@@ -146,8 +147,9 @@ class Hand:
             x0, y0 = self.at(14, 140)
             x1, y1 = self.at(138, 140)
             _, y2 = self.at(0, 172)
+            corners = (x0, y0, x1, y1, x1 - 12 * self.s, y2, x0 + 10 * self.s, y2)
             shapes.append("M%s,%s L%s,%s L%s,%s L%s,%s Z" % tuple(
-                fmt(round(v, 1)) for v in (x0, y0, x1, y1, x1 - 12 * self.s, y2, x0 + 10 * self.s, y2)))
+                fmt(round(v, 1)) for v in corners))
         sw = max(1.6, 2.0 * self.s)
         for d in shapes:
             cv.path(d, stroke=BLUE, width=2 * sw, fill=BLUE)

@@ -2,8 +2,7 @@
 import math
 import re
 
-from svgkit import (BLUE, FAINT, GOLD, GREY, PAPER, RED, SKIN, SKY, Canvas, fmt,
-                    text_width)
+from svgkit import BLUE, FAINT, GOLD, GREY, PAPER, RED, SKIN, SKY, Canvas, fmt
 from hand import LINES, MOUNTS, Hand, fit, mirrored
 
 PAGES = {}

@@ -72,8 +72,9 @@ class Canvas:
 
     def rect(self, x, y, w, h, fill="none", stroke=BLUE, width=1.5, rx=None,
              opacity=None, fill_opacity=None, dash=None):
+        sw = width if stroke != "none" else None
         self.add("<rect %s/>" % attrs(x=x, y=y, width=w, height=h, rx=rx, fill=fill,
-                                       stroke=stroke, stroke_width=width if stroke != "none" else None,
+                                       stroke=stroke, stroke_width=sw,
                                        opacity=opacity, fill_opacity=fill_opacity,
                                        stroke_dasharray=dash))
 
