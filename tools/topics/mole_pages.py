@@ -466,7 +466,7 @@ FACE_MAP = [("额", (0, -50)), ("眉", (38, -30)), ("眼尾", (68, -6)), ("眼�
 
 
 def numbered(cv, p, n):
-    cv.circle(p[0], p[1], 9, fill=RED)
+    cv.circle(p[0], p[1], 9 if n < 10 else 11, fill=RED)
     cv.text(p[0], p[1] + 5, str(n), size=14, color="#FFFFFF", anchor="middle", bold=True)
 
 
