@@ -7,7 +7,7 @@ side, a face seen from the front, a figure) so that a change to a piece
 changes every picture that uses it.  Run it after changing anything here and
 commit its output.
 
-Usage: tools/topics/gen_topic_pictures.py [data/topics]
+Usage: tools/topic_art/palm/gen_topic_pictures.py [data/topics]
 """
 import os
 import sys
@@ -20,7 +20,7 @@ import palm_pages  # noqa: E402
 
 
 def main():
-    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data", "topics")
     pages = dict(mole_pages.PAGES)
     pages.update(palm_pages.PAGES)
