@@ -26,6 +26,10 @@ std::function<void()>& BeepHook() {
   static std::function<void()> f;
   return f;
 }
+std::function<bool(const std::string&)>& ShellOpenHook() {
+  static std::function<bool(const std::string&)> f;
+  return f;
+}
 std::mt19937& Rng() {
   static std::mt19937 rng(5489u);
   return rng;
@@ -84,6 +88,7 @@ int Random(int n) {
 }
 
 bool ShellOpen(const std::string& target) {
+  if (ShellOpenHook()) return ShellOpenHook()(target);
   pid_t pid;
   const char* argv[] = {"xdg-open", target.c_str(), nullptr};
   if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0)
@@ -92,6 +97,10 @@ bool ShellOpen(const std::string& target) {
   int status = 0;
   waitpid(pid, &status, 0);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void SetShellOpenHandler(std::function<bool(const std::string&)> handler) {
+  ShellOpenHook() = std::move(handler);
 }
 
 }  // namespace platform

@@ -32,7 +32,10 @@ void RandomSeed(std::uint32_t seed);
 int Random(int n);
 
 // Opens a web page, a mail address or a file with the default program.
-// Returns false when nothing could be started.
+// Returns false when nothing could be started.  SetShellOpenHandler
+// replaces the system's open action (tests see what would be opened); an
+// empty function restores it.
 bool ShellOpen(const std::string& target);
+void SetShellOpenHandler(std::function<bool(const std::string&)> handler);
 
 }  // namespace platform

@@ -27,3 +27,7 @@ endif()
 add_test(NAME packaging_deb
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/scripts/check_package.sh ${CMAKE_BINARY_DIR}/package)
 set_tests_properties(packaging_deb PROPERTIES LABELS package SKIP_RETURN_CODE 77 TIMEOUT 600)
+
+if(ZORVATH_GUI)
+  zorvath_test(test_help_topics SOURCES test_help_topics.cpp DEPS zorvath_ui)
+endif()
