@@ -25,8 +25,9 @@ grep -q '你的骨重为：4两2钱' <<<"$out" || fail "no bone weight"
 [ -f usr/lib/zorvath/manual/index.html ] || fail "no manual"
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6widgets6 libqt6gui6 libqt6core6 libsqlite3-0 libstdc\+\+6 fonts-arphic-uming qt6-qpa-plugins; do
-  grep -Eq "(^|, )$lib( |,|$)" <<<"$depends" || fail "Depends lacks $lib: $depends"
+names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
+for lib in libqt6widgets6 libqt6gui6 libqt6core6 libsqlite3-0 libstdc++6 fonts-arphic-uming qt6-qpa-plugins; do
+  grep -qxF "$lib" <<<"$names" || fail "Depends lacks $lib: $depends"
 done
 dpkg-deb -f "$deb" Description | grep -q '周易算命' || fail "no Chinese description"
 
