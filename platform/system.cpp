@@ -9,6 +9,7 @@
 #include <utility>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <vector>
 
 extern char** environ;
 
@@ -29,6 +30,10 @@ std::function<void()>& BeepHook() {
 }
 std::function<int(int)>& DrawHook() {
   static std::function<int(int)> f;
+  return f;
+}
+std::function<bool(const std::string&)>& ShellOpenHook() {
+  static std::function<bool(const std::string&)> f;
   return f;
 }
 std::mt19937& Rng() {
@@ -109,15 +114,37 @@ int Draw(int n) {
 ScopedDraws::ScopedDraws(std::function<int(int)> hook) : previous_(std::exchange(DrawHook(), std::move(hook))) {}
 ScopedDraws::~ScopedDraws() { DrawHook() = std::move(previous_); }
 
+// xdg-open hands the target to the desktop and returns at once on the usual
+// desktops; without one it runs the browser itself and returns only when the
+// browser is closed, which must not hold the window.  So it gets a short
+// while to fail (nothing can open the target); still running after that, it
+// has started a program, and it is reaped by a later call.
 bool ShellOpen(const std::string& target) {
+  if (ShellOpenHook()) return ShellOpenHook()(target);
+  static std::vector<pid_t> running;
+  std::erase_if(running, [](pid_t p) {
+    int status = 0;
+    return waitpid(p, &status, WNOHANG) != 0;
+  });
+
   pid_t pid;
   const char* argv[] = {"xdg-open", target.c_str(), nullptr};
   if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0)
     return false;
-  // xdg-open returns quickly after handing the target on.
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  constexpr int kPolls = 100, kPollMicroseconds = 20000;  // two seconds
+  for (int i = 0; i < kPolls; ++i) {
+    int status = 0;
+    const pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (done < 0) return true;  // reaped elsewhere: it was started
+    usleep(kPollMicroseconds);
+  }
+  running.push_back(pid);
+  return true;
 }
+
+ScopedShellOpen::ScopedShellOpen(std::function<bool(const std::string&)> handler)
+    : previous_(std::exchange(ShellOpenHook(), std::move(handler))) {}
+ScopedShellOpen::~ScopedShellOpen() { ShellOpenHook() = std::move(previous_); }
 
 }  // namespace platform

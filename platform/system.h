@@ -91,4 +91,17 @@ class ScopedDraws {
 // Returns false when nothing could be started.
 bool ShellOpen(const std::string& target);
 
+// Replaces the system's open action for a scope (tests see what would be
+// opened and choose whether it succeeds).
+class ScopedShellOpen {
+ public:
+  explicit ScopedShellOpen(std::function<bool(const std::string&)> handler);
+  ~ScopedShellOpen();
+  ScopedShellOpen(const ScopedShellOpen&) = delete;
+  ScopedShellOpen& operator=(const ScopedShellOpen&) = delete;
+
+ private:
+  std::function<bool(const std::string&)> previous_;
+};
+
 }  // namespace platform

@@ -23,8 +23,9 @@ inline constexpr const char* kPublisherQQ2 = "800067890";
 inline constexpr const char* kPublisherHomePage = "http://www.zorvath.example/";
 inline constexpr const char* kOtherProductName = "Zorvath万年历";
 inline constexpr const char* kOtherProductPage = "http://www.zorvath.example/calendar/";
-// The compiled help file, looked for in the working folder.
-inline constexpr const char* kHelpFileName = "zorvath.chm";
+// The first page of the HTML manual, looked for in the program's folder
+// (beside the executable, as the databases are).
+inline constexpr const char* kHelpFileName = "manual/index.html";
 inline constexpr const char* kUpgradeNotice = "感谢你的使用,软件是最新版无需升级!";
 
 // The web page that opens a chat with a QQ account.

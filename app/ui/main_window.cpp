@@ -480,13 +480,14 @@ void MainWindow::InstallShellHandlers() {
   dispatcher_.Set(Action::HomePage, [open](const app::Command&) { open(app::kPublisherHomePage); });
   dispatcher_.Set(Action::OtherProduct, [open](const app::Command&) { open(app::kOtherProductPage); });
   dispatcher_.Set(Action::HelpTopics, [open](const app::Command&) {
-    // The help file lies in the working folder.
-    const QString path = QDir::current().absoluteFilePath(QString::fromLatin1(app::kHelpFileName));
-    if (!QFileInfo::exists(path)) {
+    // The manual is installed with the program, so it is found wherever the
+    // program was started from; the path is the file system's, not GBK.
+    const std::string path = platform::ExecutableDir() + app::kHelpFileName;
+    if (!QFileInfo::exists(QFile::decodeName(path.c_str()))) {
       textdb::ShowNotice(std::string("找不到帮助文件") + app::kHelpFileName + "!");
       return;
     }
-    open(gbk::FromQString(path));
+    open(path);
   });
 }
 
