@@ -4,15 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QAbstractProxyModel>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -23,9 +29,11 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeView>
 
 #include <stdexcept>
 
@@ -33,6 +41,7 @@
 #include "app/core/command_map.h"
 #include "app/core/main_form.h"
 #include "app/ui/application.h"
+#include "app/ui/file_dialogs.h"
 #include "app/ui/fonts.h"
 #include "app/ui/main_window.h"
 #include "app/ui/note_window.h"
@@ -112,6 +121,67 @@ TEST_F(MainWindowTest, ReportColumnsAlignBlanksWithDoubleByteCharacters) {
       EXPECT_EQ(m.horizontalAdvance(QLatin1Char(c)), half) << points << " " << c;
     EXPECT_EQ(m.horizontalAdvance(Q("甲")), 2 * half) << points;
     EXPECT_EQ(m.horizontalAdvance(Q("【")), 2 * half) << points;
+  }
+}
+
+TEST_F(MainWindowTest, FileDialogWritesSizesDatesAndTypesInChinese) {
+  EXPECT_EQ(QLocale().name(), QStringLiteral("zh_CN"));
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+  auto write = [&](const char* name, qint64 bytes) {
+    QFile f(dir.filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(bytes, 'x'));
+    f.flush();
+    f.setFileTime(QDateTime(QDate(2008, 2, 9), QTime(3, 5)), QFileDevice::FileModificationTime);
+  };
+  write("small.txt", 805);
+  write("large.txt", 78000);
+  write("huge.txt", 3 * 1024 * 1024 + 1024 * 1024 / 2);
+
+  QFileDialog dialog(nullptr, QString(), dir.path());
+  ui::PrepareFileDialog(dialog);
+  EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
+  QAbstractItemModel* list = dialog.proxyModel();
+  ASSERT_NE(list, nullptr);
+  auto* files = qobject_cast<QFileSystemModel*>(static_cast<QAbstractProxyModel*>(list)->sourceModel());
+  ASSERT_NE(files, nullptr);
+  const QModelIndex root = static_cast<QAbstractProxyModel*>(list)->mapFromSource(files->index(dir.path()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return list->rowCount(root) == 4; }, 5000));
+  dialog.show();
+
+  EXPECT_EQ(G(list->headerData(1, Qt::Horizontal).toString()), "大小");
+  struct Row {
+    const char* name;
+    const char* size;
+    const char* type;  // nullptr: whatever the system's file types say
+    const char* modified;
+  } rows[] = {
+      {"sub", "", "文件夹", nullptr},
+      {"small.txt", "805 字节", nullptr, "2008/2/9 03:05"},
+      {"large.txt", "76.17 KB", nullptr, "2008/2/9 03:05"},
+      {"huge.txt", "3.50 MB", nullptr, "2008/2/9 03:05"},
+  };
+  auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  ASSERT_NE(view, nullptr);
+  const QFontMetrics m(view->font());
+  for (const Row& r : rows) {
+    QModelIndex name;
+    for (int i = 0; i < list->rowCount(root); ++i)
+      if (list->index(i, 0, root).data().toString() == QString::fromLatin1(r.name)) name = list->index(i, 0, root);
+    ASSERT_TRUE(name.isValid()) << r.name;
+    auto cell = [&](int column) { return list->index(name.row(), column, root).data().toString(); };
+    EXPECT_EQ(G(cell(1)), r.size) << r.name;
+    if (r.type) {
+      EXPECT_EQ(G(cell(2)), r.type) << r.name;
+    }
+    if (r.modified) {
+      EXPECT_EQ(G(cell(3)), r.modified) << r.name;
+    }
+    // Nothing is cut short.
+    for (int column = 1; column <= 3; ++column)
+      EXPECT_LT(m.horizontalAdvance(cell(column)), view->header()->sectionSize(column)) << r.name << column;
   }
 }
 

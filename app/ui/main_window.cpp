@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -38,6 +37,7 @@
 #include "app/ui/dlg_star.h"
 #include "app/ui/application.h"
 #include "app/ui/artwork.h"
+#include "app/ui/file_dialogs.h"
 #include "app/ui/fonts.h"
 #include "app/ui/note_window.h"
 #include "app/ui/names_commands.h"
@@ -496,7 +496,7 @@ void MainWindow::NewReading() {
 
 void MainWindow::OpenRecord() {
   try {
-    const QString file = askOpenFile_ ? askOpenFile_() : QFileDialog::getOpenFileName(this);
+    const QString file = askOpenFile_ ? askOpenFile_() : AskOpenFileName(this);
     if (file.isEmpty()) return;
     app::LoadReportFile(QFile::encodeName(file).toStdString(), *report_);
   } catch (...) {
