@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QAbstractItemView>
 #include <QAbstractProxyModel>
 #include <QComboBox>
 #include <QDialog>
@@ -31,6 +32,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
@@ -121,6 +124,51 @@ TEST_F(MainWindowTest, ReportColumnsAlignBlanksWithDoubleByteCharacters) {
       EXPECT_EQ(m.horizontalAdvance(QLatin1Char(c)), half) << points << " " << c;
     EXPECT_EQ(m.horizontalAdvance(Q("甲")), 2 * half) << points;
     EXPECT_EQ(m.horizontalAdvance(Q("【")), 2 * half) << points;
+  }
+}
+
+TEST_F(MainWindowTest, TextPanesGiveTheirRowsRoom) {
+  // Lines, wrapped ones too, stand a row apart that is taller than the
+  // characters; the blanks still line the columns up.
+  ui::NoteWindow note;
+  note.show();
+  window->Report().ShowPane();
+  struct Case {
+    const char* name;
+    QPlainTextEdit* pane;
+  } panes[] = {{"report", &window->Report()}, {"note", &note.Pane()}};
+  for (const Case& c : panes) {
+    c.pane->setPlainText(Q("甲子  乙丑\nab    cd\n") + QString(120, Q("甲").front()));
+    const QFontMetrics m(c.pane->font());
+    const int row = ui::TextRowHeight(m);
+    EXPECT_GT(row, m.height()) << c.name;
+    auto at = [&](int block, int position) {
+      QTextCursor cursor(c.pane->document()->findBlockByNumber(block));
+      cursor.setPosition(cursor.position() + position);
+      return c.pane->cursorRect(cursor);
+    };
+    EXPECT_EQ(at(1, 0).top() - at(0, 0).top(), row) << c.name;
+    EXPECT_EQ(at(2, 0).top() - at(1, 0).top(), row) << c.name;
+    const QTextLayout* wrapped = c.pane->document()->findBlockByNumber(2).layout();
+    ASSERT_GT(wrapped->lineCount(), 1) << c.name;
+    EXPECT_EQ(at(2, wrapped->lineAt(1).textStart() + 1).top() - at(2, 0).top(), row) << c.name;
+    EXPECT_EQ(at(0, 4).left(), at(1, 6).left()) << c.name;  // 乙 over c
+  }
+}
+
+TEST_F(MainWindowTest, DropDownListsGiveTheirRowsRoom) {
+  QComboBox fixedItems;  // a list that takes no typing draws its rows as a menu does
+  fixedItems.addItems({Q("男"), Q("女")});
+  fixedItems.show();
+  QList<QComboBox*> lists = window->findChildren<QComboBox*>();
+  lists.append(&fixedItems);
+  for (QComboBox* list : lists) {
+    list->showPopup();
+    const QFontMetrics m(list->view()->font());
+    const int height = list->view()->visualRect(list->model()->index(0, 0)).height();
+    EXPECT_GE(height, ui::ListRowHeight(m)) << list->objectName().toStdString();
+    EXPECT_GT(height, m.height() + 4) << list->objectName().toStdString();
+    list->hidePopup();
   }
 }
 

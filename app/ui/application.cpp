@@ -1,8 +1,12 @@
 #include "app/ui/application.h"
 
+#include <QAbstractItemDelegate>
+#include <QComboBox>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTranslator>
 
 #include <cstring>
@@ -42,6 +46,49 @@ QWidget* ActiveParent() {
   if (!w) w = QApplication::activeWindow();
   return w;
 }
+
+// A drop-down list's rows: drawn by the list's own delegate, made taller.
+class ListRowDelegate : public QAbstractItemDelegate {
+ public:
+  // Takes over the list's own delegate, which keeps drawing the rows.
+  ListRowDelegate(QAbstractItemDelegate* drawer, QObject* parent) : QAbstractItemDelegate(parent), drawer_(drawer) {
+    drawer_->setParent(this);
+  }
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    drawer_->paint(painter, option, index);
+  }
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = drawer_->sizeHint(option, index);
+    size.setHeight(qMax(size.height(), ListRowHeight(option.fontMetrics)));
+    return size;
+  }
+  bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override {
+    return drawer_->editorEvent(event, model, option, index);
+  }
+
+ private:
+  QAbstractItemDelegate* drawer_;
+};
+
+// The program's style: the toolkit's Fusion style, with the rows of the
+// drop-down lists ListRowHeight high.  Only the delegates the toolkit gives
+// a list are replaced, never one a window set on purpose.
+class RowStyle : public QProxyStyle {
+ public:
+  RowStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+  void polish(QWidget* widget) override {
+    QProxyStyle::polish(widget);
+    auto* list = qobject_cast<QComboBox*>(widget);
+    if (!list) return;
+    QAbstractItemDelegate* own = list->itemDelegate();
+    if (own && (own->inherits("QComboBoxDelegate") || own->inherits("QComboMenuDelegate")))
+      list->setItemDelegate(new ListRowDelegate(own, list));
+  }
+  using QProxyStyle::polish;
+};
 
 // Words of the toolkit's own windows that its Chinese translation lacks:
 // the file list names a folder in a context the translation does not
@@ -104,7 +151,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   // appended by the windowing system to the caption of every other window
   // ("提示 - ..."), whose captions are their own.
   setApplicationName(title);
-  setStyle(QStringLiteral("Fusion"));
+  setStyle(new RowStyle);
   InstallToolkitTranslation(this);
   InstallSongFont();
   setFont(SongFont(9));

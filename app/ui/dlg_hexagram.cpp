@@ -154,6 +154,7 @@ HexagramWindow::HexagramWindow(QWidget* parent) : QDialog(parent) {
   root->addLayout(buttons);
 
   memo_ = new QPlainTextEdit(this);
+  SpaceLines(memo_);
   memo_->setReadOnly(true);
   memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memo_->setFont(SongFont(9));
