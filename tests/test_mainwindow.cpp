@@ -15,6 +15,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QIcon>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -36,7 +38,11 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
+#include <QtMath>
 #include <QTreeView>
+
+#include <cstdlib>
+#include <functional>
 
 #include <stdexcept>
 
@@ -44,6 +50,7 @@
 #include "app/core/command_map.h"
 #include "app/core/main_form.h"
 #include "app/ui/application.h"
+#include "app/ui/artwork.h"
 #include "app/ui/file_dialogs.h"
 #include "app/ui/fonts.h"
 #include "app/ui/main_window.h"
@@ -169,6 +176,54 @@ TEST_F(MainWindowTest, DropDownListsGiveTheirRowsRoom) {
     EXPECT_GE(height, ui::ListRowHeight(m)) << list->objectName().toStdString();
     EXPECT_GT(height, m.height() + 4) << list->objectName().toStdString();
     list->hidePopup();
+  }
+}
+
+// The mean difference of two pictures of one size, per colour channel.
+double MeanDifference(const QImage& a, const QImage& b) {
+  const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
+  double sum = 0;
+  for (int row = 0; row < x.height(); ++row)
+    for (int col = 0; col < x.width(); ++col) {
+      const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) +
+             std::abs(qAlpha(p) - qAlpha(q));
+    }
+  return sum / (4.0 * x.width() * x.height());
+}
+
+TEST_F(MainWindowTest, PicturesAreDrawnAtThePixelRatioAskedFor) {
+  // At 150 % and 200 % a picture has that many more pixels each way and is
+  // the same picture: scaled back down it matches the one drawn at 100 %.
+  struct Case {
+    const char* name;
+    QSize size;
+    std::function<QPixmap(QSize, qreal)> draw;
+  } cases[] = {
+      {"banner", {810, 81}, ui::BannerPicture},
+      {"report background", {617, 419}, ui::ReportBackground},
+      {"menu bar", {810, 40}, ui::MenuBarBackground},
+      {"seal", {32, 32}, [](QSize s, qreal r) { return ui::ButtonPicture(Q("八"), 0, s.width(), r); }},
+      {"coin", {56, 56}, [](QSize s, qreal r) { return ui::CoinPicture(true, s.width(), r); }},
+  };
+  for (const Case& c : cases) {
+    const QImage plain = c.draw(c.size, 1.0).toImage();
+    ASSERT_EQ(plain.size(), c.size) << c.name;
+    for (qreal ratio : {1.5, 2.0}) {
+      const QPixmap sharp = c.draw(c.size, ratio);
+      EXPECT_EQ(sharp.devicePixelRatio(), ratio) << c.name;
+      EXPECT_EQ(sharp.size(), QSize(qCeil(c.size.width() * ratio), qCeil(c.size.height() * ratio))) << c.name;
+      const QImage back = sharp.toImage().scaled(c.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      EXPECT_LT(MeanDifference(plain, back), 8.0) << c.name << " at " << ratio;
+    }
+  }
+  // The tab buttons' seals are drawn for the ratio they are shown at, not
+  // enlarged from a small picture.
+  auto* button = Child<QTabWidget>("CommandTabs")->widget(0)->findChildren<QToolButton*>().value(0);
+  ASSERT_NE(button, nullptr);
+  for (qreal ratio : {1.0, 1.5, 2.0}) {
+    const QPixmap shown = button->icon().pixmap(QSize(32, 32), ratio);
+    EXPECT_EQ(shown.toImage(), ui::ButtonPicture(Q("八"), 0, 32, ratio).toImage()) << ratio;
   }
 }
 

@@ -14,7 +14,9 @@ namespace ui {
 void InstallSongFont();
 
 // The Song face at `points`, sized in pixels (9 points is a 12-pixel
-// character) so that the screen resolution does not scale it.
+// character).  The pixels are the toolkit's logical pixels: a screen's
+// dots per inch do not change the size, its scale factor (150 %, 200 %)
+// enlarges the text with the rest of the window.
 QFont SongFont(int points = 9);
 
 // Pixel size used for a point size: the point size at 96 dots per inch,
