@@ -4,16 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QAbstractItemView>
+#include <QAbstractProxyModel>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHeaderView>
+#include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -24,9 +32,17 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
+#include <QtMath>
+#include <QTreeView>
+
+#include <cstdlib>
+#include <functional>
 
 #include <stdexcept>
 
@@ -35,6 +51,8 @@
 #include "app/core/main_form.h"
 #include "app/core/picture_topics.h"
 #include "app/ui/application.h"
+#include "app/ui/artwork.h"
+#include "app/ui/file_dialogs.h"
 #include "app/ui/fonts.h"
 #include "app/ui/main_window.h"
 #include "app/ui/note_window.h"
@@ -114,6 +132,160 @@ TEST_F(MainWindowTest, ReportColumnsAlignBlanksWithDoubleByteCharacters) {
       EXPECT_EQ(m.horizontalAdvance(QLatin1Char(c)), half) << points << " " << c;
     EXPECT_EQ(m.horizontalAdvance(Q("甲")), 2 * half) << points;
     EXPECT_EQ(m.horizontalAdvance(Q("【")), 2 * half) << points;
+  }
+}
+
+TEST_F(MainWindowTest, TextPanesGiveTheirRowsRoom) {
+  // Lines, wrapped ones too, stand a row apart that is taller than the
+  // characters; the blanks still line the columns up.
+  ui::NoteWindow note;
+  note.show();
+  window->Report().ShowPane();
+  struct Case {
+    const char* name;
+    QPlainTextEdit* pane;
+  } panes[] = {{"report", &window->Report()}, {"note", &note.Pane()}};
+  for (const Case& c : panes) {
+    c.pane->setPlainText(Q("甲子  乙丑\nab    cd\n") + QString(120, Q("甲").front()));
+    const QFontMetrics m(c.pane->font());
+    const int row = ui::TextRowHeight(m);
+    EXPECT_GT(row, m.height()) << c.name;
+    auto at = [&](int block, int position) {
+      QTextCursor cursor(c.pane->document()->findBlockByNumber(block));
+      cursor.setPosition(cursor.position() + position);
+      return c.pane->cursorRect(cursor);
+    };
+    EXPECT_EQ(at(1, 0).top() - at(0, 0).top(), row) << c.name;
+    EXPECT_EQ(at(2, 0).top() - at(1, 0).top(), row) << c.name;
+    const QTextLayout* wrapped = c.pane->document()->findBlockByNumber(2).layout();
+    ASSERT_GT(wrapped->lineCount(), 1) << c.name;
+    EXPECT_EQ(at(2, wrapped->lineAt(1).textStart() + 1).top() - at(2, 0).top(), row) << c.name;
+    EXPECT_EQ(at(0, 4).left(), at(1, 6).left()) << c.name;  // 乙 over c
+  }
+}
+
+TEST_F(MainWindowTest, DropDownListsGiveTheirRowsRoom) {
+  QComboBox fixedItems;  // a list that takes no typing draws its rows as a menu does
+  fixedItems.addItems({Q("男"), Q("女")});
+  fixedItems.show();
+  QList<QComboBox*> lists = window->findChildren<QComboBox*>();
+  lists.append(&fixedItems);
+  for (QComboBox* list : lists) {
+    list->showPopup();
+    const QFontMetrics m(list->view()->font());
+    const int height = list->view()->visualRect(list->model()->index(0, 0)).height();
+    EXPECT_GE(height, ui::ListRowHeight(m)) << list->objectName().toStdString();
+    EXPECT_GT(height, m.height() + 4) << list->objectName().toStdString();
+    list->hidePopup();
+  }
+}
+
+// The mean difference of two pictures of one size, per colour channel.
+double MeanDifference(const QImage& a, const QImage& b) {
+  const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
+  double sum = 0;
+  for (int row = 0; row < x.height(); ++row)
+    for (int col = 0; col < x.width(); ++col) {
+      const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) +
+             std::abs(qAlpha(p) - qAlpha(q));
+    }
+  return sum / (4.0 * x.width() * x.height());
+}
+
+TEST_F(MainWindowTest, PicturesAreDrawnAtThePixelRatioAskedFor) {
+  // At 150 % and 200 % a picture has that many more pixels each way and is
+  // the same picture: scaled back down it matches the one drawn at 100 %.
+  struct Case {
+    const char* name;
+    QSize size;
+    std::function<QPixmap(QSize, qreal)> draw;
+  } cases[] = {
+      {"banner", {810, 81}, ui::BannerPicture},
+      {"report background", {617, 419}, ui::ReportBackground},
+      {"menu bar", {810, 40}, ui::MenuBarBackground},
+      {"seal", {32, 32}, [](QSize s, qreal r) { return ui::ButtonPicture(Q("八"), 0, s.width(), r); }},
+      {"coin", {56, 56}, [](QSize s, qreal r) { return ui::CoinPicture(true, s.width(), r); }},
+  };
+  for (const Case& c : cases) {
+    const QImage plain = c.draw(c.size, 1.0).toImage();
+    ASSERT_EQ(plain.size(), c.size) << c.name;
+    for (qreal ratio : {1.5, 2.0}) {
+      const QPixmap sharp = c.draw(c.size, ratio);
+      EXPECT_EQ(sharp.devicePixelRatio(), ratio) << c.name;
+      EXPECT_EQ(sharp.size(), QSize(qCeil(c.size.width() * ratio), qCeil(c.size.height() * ratio))) << c.name;
+      const QImage back = sharp.toImage().scaled(c.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+      EXPECT_LT(MeanDifference(plain, back), 8.0) << c.name << " at " << ratio;
+    }
+  }
+  // The tab buttons' seals are drawn for the ratio they are shown at, not
+  // enlarged from a small picture.
+  auto* button = Child<QTabWidget>("CommandTabs")->widget(0)->findChildren<QToolButton*>().value(0);
+  ASSERT_NE(button, nullptr);
+  for (qreal ratio : {1.0, 1.5, 2.0}) {
+    const QPixmap shown = button->icon().pixmap(QSize(32, 32), ratio);
+    EXPECT_EQ(shown.toImage(), ui::ButtonPicture(Q("八"), 0, 32, ratio).toImage()) << ratio;
+  }
+}
+
+TEST_F(MainWindowTest, FileDialogWritesSizesDatesAndTypesInChinese) {
+  EXPECT_EQ(QLocale().name(), QStringLiteral("zh_CN"));
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+  auto write = [&](const char* name, qint64 bytes) {
+    QFile f(dir.filePath(QString::fromLatin1(name)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(bytes, 'x'));
+    f.flush();
+    f.setFileTime(QDateTime(QDate(2008, 2, 9), QTime(3, 5)), QFileDevice::FileModificationTime);
+  };
+  write("small.txt", 805);
+  write("large.txt", 78000);
+  write("huge.txt", 3 * 1024 * 1024 + 1024 * 1024 / 2);
+
+  QFileDialog dialog(nullptr, QString(), dir.path());
+  ui::PrepareFileDialog(dialog);
+  EXPECT_TRUE(dialog.testOption(QFileDialog::DontUseNativeDialog));
+  QAbstractItemModel* list = dialog.proxyModel();
+  ASSERT_NE(list, nullptr);
+  auto* files = qobject_cast<QFileSystemModel*>(static_cast<QAbstractProxyModel*>(list)->sourceModel());
+  ASSERT_NE(files, nullptr);
+  const QModelIndex root = static_cast<QAbstractProxyModel*>(list)->mapFromSource(files->index(dir.path()));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return list->rowCount(root) == 4; }, 5000));
+  dialog.show();
+
+  EXPECT_EQ(G(list->headerData(1, Qt::Horizontal).toString()), "大小");
+  struct Row {
+    const char* name;
+    const char* size;
+    const char* type;  // nullptr: whatever the system's file types say
+    const char* modified;
+  } rows[] = {
+      {"sub", "", "文件夹", nullptr},
+      {"small.txt", "805 字节", nullptr, "2008/2/9 03:05"},
+      {"large.txt", "76.17 KB", nullptr, "2008/2/9 03:05"},
+      {"huge.txt", "3.50 MB", nullptr, "2008/2/9 03:05"},
+  };
+  auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  ASSERT_NE(view, nullptr);
+  const QFontMetrics m(view->font());
+  for (const Row& r : rows) {
+    QModelIndex name;
+    for (int i = 0; i < list->rowCount(root); ++i)
+      if (list->index(i, 0, root).data().toString() == QString::fromLatin1(r.name)) name = list->index(i, 0, root);
+    ASSERT_TRUE(name.isValid()) << r.name;
+    auto cell = [&](int column) { return list->index(name.row(), column, root).data().toString(); };
+    EXPECT_EQ(G(cell(1)), r.size) << r.name;
+    if (r.type) {
+      EXPECT_EQ(G(cell(2)), r.type) << r.name;
+    }
+    if (r.modified) {
+      EXPECT_EQ(G(cell(3)), r.modified) << r.name;
+    }
+    // Nothing is cut short.
+    for (int column = 1; column <= 3; ++column)
+      EXPECT_LT(m.horizontalAdvance(cell(column)), view->header()->sectionSize(column)) << r.name << column;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "app/ui/artwork.h"
 
+#include <QGuiApplication>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -78,6 +80,15 @@ void DrawTrigramRing(QPainter& p, QPointF c, qreal radius, qreal lineLength, qre
   p.restore();
 }
 
+// An empty picture of `size` logical pixels at `ratio` device pixels each;
+// a painter on it draws in logical pixels.
+QPixmap Canvas(QSize size, qreal ratio) {
+  if (!(ratio > 0)) ratio = 1;
+  QPixmap pix(qCeil(size.width() * ratio), qCeil(size.height() * ratio));
+  pix.setDevicePixelRatio(ratio);
+  return pix;
+}
+
 QFont TitleFont(int pixels, bool bold) {
   QFont f = SongFont(9);
   f.setPixelSize(pixels);
@@ -85,10 +96,39 @@ QFont TitleFont(int pixels, bool bold) {
   return f;
 }
 
+// The seal icon: each size and ratio asked for is drawn, none scaled.
+class ButtonIconEngine : public QIconEngine {
+ public:
+  ButtonIconEngine(const QString& character, int page) : character_(character), page_(page) {}
+
+  QIconEngine* clone() const override { return new ButtonIconEngine(character_, page_); }
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    painter->drawPixmap(rect, scaledPixmap(rect.size() * ratio, mode, state, ratio));
+  }
+  // `size` is in device pixels here and in scaledPixmap.
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return scaledPixmap(size, mode, state, 1.0);
+  }
+  QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override {
+    const int side = qMin(size.width(), size.height());
+    return ButtonPicture(character_, page_, qMax(1, qRound(side / scale)), scale);
+  }
+
+ private:
+  QString character_;
+  int page_;
+};
+
 }  // namespace
 
-QPixmap BannerPicture(QSize size) {
-  QPixmap pix(size);
+qreal ScreenPixelRatio() {
+  return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? qApp->devicePixelRatio() : 1.0;
+}
+
+QPixmap BannerPicture(QSize size, qreal ratio) {
+  QPixmap pix = Canvas(size, ratio);
   const qreal w = size.width(), h = size.height();
   QPainter p(&pix);
   p.setRenderHint(QPainter::Antialiasing);
@@ -137,8 +177,8 @@ QPixmap BannerPicture(QSize size) {
   return pix;
 }
 
-QPixmap ReportBackground(QSize size) {
-  QPixmap pix(size);
+QPixmap ReportBackground(QSize size, qreal ratio) {
+  QPixmap pix = Canvas(size, ratio);
   const qreal w = size.width(), h = size.height();
   QPainter p(&pix);
   p.setRenderHint(QPainter::Antialiasing);
@@ -178,8 +218,8 @@ QPixmap ReportBackground(QSize size) {
   return pix;
 }
 
-QPixmap MenuBarBackground(QSize size) {
-  QPixmap pix(size);
+QPixmap MenuBarBackground(QSize size, qreal ratio) {
+  QPixmap pix = Canvas(size, ratio);
   const qreal w = size.width(), h = size.height();
   QPainter p(&pix);
   QLinearGradient g(0, 0, 0, h);
@@ -200,7 +240,7 @@ QPixmap MenuBarBackground(QSize size) {
   return pix;
 }
 
-QPixmap ButtonPicture(const QString& character, int page, int size) {
+QPixmap ButtonPicture(const QString& character, int page, int size, qreal ratio) {
   static const QColor kPageColours[4][2] = {
       {QColor(196, 52, 38), QColor(120, 20, 16)},   // 算命: cinnabar
       {QColor(70, 92, 60), QColor(36, 54, 30)},     // 周易: pine green
@@ -208,7 +248,7 @@ QPixmap ButtonPicture(const QString& character, int page, int size) {
       {QColor(196, 132, 40), QColor(132, 76, 16)},  // 吉日: amber
   };
   const int k = page >= 0 && page < 4 ? page : 0;
-  QPixmap pix(size, size);
+  QPixmap pix = Canvas(QSize(size, size), ratio);
   pix.fill(Qt::transparent);
   QPainter p(&pix);
   p.setRenderHint(QPainter::Antialiasing);
@@ -229,8 +269,10 @@ QPixmap ButtonPicture(const QString& character, int page, int size) {
   return pix;
 }
 
-QPixmap CoinPicture(bool front, int size) {
-  QPixmap pix(size, size);
+QIcon ButtonIcon(const QString& character, int page) { return QIcon(new ButtonIconEngine(character, page)); }
+
+QPixmap CoinPicture(bool front, int size, qreal ratio) {
+  QPixmap pix = Canvas(QSize(size, size), ratio);
   pix.fill(Qt::transparent);
   QPainter p(&pix);
   p.setRenderHint(QPainter::Antialiasing);

@@ -19,6 +19,7 @@
 
 #include "app/ui/application.h"
 #include "app/ui/artwork.h"
+#include "app/ui/file_dialogs.h"
 #include "app/ui/fonts.h"
 #include "platform/gbk_qt.h"
 #include "textdb/notice.h"
@@ -153,6 +154,7 @@ HexagramWindow::HexagramWindow(QWidget* parent) : QDialog(parent) {
   root->addLayout(buttons);
 
   memo_ = new QPlainTextEdit(this);
+  SpaceLines(memo_);
   memo_->setReadOnly(true);
   memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memo_->setFont(SongFont(9));
@@ -245,6 +247,7 @@ void HexagramWindow::RzBitBtn2Click() {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(FileFilter(divination::kSaveFilter));
     dialog.selectFile(Q(divination::kSaveProposedName));
+    PrepareFileDialog(dialog);
     if (dialog.exec() == QDialog::Accepted) name = dialog.selectedFiles().value(0);
   }
   if (name.isEmpty()) return;

@@ -7,9 +7,6 @@
 #include "textdb/notice.h"
 
 int main(int argc, char** argv) {
-  // The window is drawn at its own pixel sizes, whatever the screen's scale.
-  if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-
   ui::Application application(argc, argv);
   ui::MessageBoxNotifier notifier;
   const textdb::ScopedNotifier notices(&notifier);

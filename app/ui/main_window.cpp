@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -40,6 +39,7 @@
 #include "app/ui/dlg_star.h"
 #include "app/ui/application.h"
 #include "app/ui/artwork.h"
+#include "app/ui/file_dialogs.h"
 #include "app/ui/fonts.h"
 #include "app/ui/note_window.h"
 #include "app/ui/names_commands.h"
@@ -91,6 +91,26 @@ QString PictureCharacter(const std::string& caption, const std::string& pageName
   return text.left(1);
 }
 
+// A picture drawn for one size at one pixel ratio, drawn again when the
+// widget's size or its screen's ratio changes.
+class PictureCache {
+ public:
+  template <class Draw>
+  const QPixmap& For(QSize size, qreal ratio, Draw draw) {
+    if (size != size_ || ratio != ratio_) {
+      picture_ = draw(size, ratio);
+      size_ = size;
+      ratio_ = ratio;
+    }
+    return picture_;
+  }
+
+ private:
+  QPixmap picture_;
+  QSize size_;
+  qreal ratio_ = 0;
+};
+
 }  // namespace
 
 // The menu bar with its background picture under the items.
@@ -100,16 +120,15 @@ class PictureMenuBar : public QMenuBar {
 
  protected:
   void paintEvent(QPaintEvent* event) override {
-    if (picture_.size() != size()) picture_ = MenuBarBackground(size());
     {
       QPainter p(this);
-      p.drawPixmap(0, 0, picture_);
+      p.drawPixmap(0, 0, picture_.For(size(), devicePixelRatioF(), MenuBarBackground));
     }
     QMenuBar::paintEvent(event);
   }
 
  private:
-  QPixmap picture_;
+  PictureCache picture_;
 };
 
 // The input panel: the banner stretched over the whole panel, the controls
@@ -119,7 +138,6 @@ class InputPanel : public QWidget {
   explicit InputPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("InputPanel"));
     setFixedHeight(kInputPanelHeight);
-    banner_ = BannerPicture(QSize(kOuterWidth, kInputPanelHeight));
 
     caption = Label("输入基本信息：");
     surnameLabel = Label("姓");
@@ -159,7 +177,7 @@ class InputPanel : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    p.drawPixmap(rect(), banner_);
+    p.drawPixmap(0, 0, banner_.For(size(), devicePixelRatioF(), BannerPicture));
   }
 
   void resizeEvent(QResizeEvent*) override {
@@ -232,7 +250,7 @@ class InputPanel : public QWidget {
     return box;
   }
 
-  QPixmap banner_;
+  PictureCache banner_;
   QLabel *caption, *surnameLabel, *givenLabel, *sexLabel, *bloodLabel;
   QLabel *yearLabel, *monthLabel, *dayLabel, *hourLabel, *minuteLabel;
 };
@@ -300,12 +318,11 @@ class ReportArea : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     const QRect r = canvas->geometry();
-    if (background_.size() != r.size()) background_ = ReportBackground(r.size());
-    p.drawPixmap(r.topLeft(), background_);
+    p.drawPixmap(r.topLeft(), background_.For(r.size(), devicePixelRatioF(), ReportBackground));
   }
 
  private:
-  QPixmap background_;
+  PictureCache background_;
 };
 
 MainWindow::MainWindow(QWidget* parent)
@@ -436,8 +453,7 @@ void MainWindow::BuildCommandTabs() {
       auto* button = new QToolButton(sheet);
       button->setObjectName(QStringLiteral("TabButton"));
       button->setText(Q(buttons[i].caption));
-      button->setIcon(QIcon(ButtonPicture(PictureCharacter(buttons[i].caption, pages[p].caption),
-                                          static_cast<int>(p))));
+      button->setIcon(ButtonIcon(PictureCharacter(buttons[i].caption, pages[p].caption), static_cast<int>(p)));
       button->setIconSize(QSize(32, 32));
       button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
       button->setFixedSize(kTabButtonWidth - 4, 56);
@@ -501,7 +517,7 @@ void MainWindow::NewReading() {
 
 void MainWindow::OpenRecord() {
   try {
-    const QString file = askOpenFile_ ? askOpenFile_() : QFileDialog::getOpenFileName(this);
+    const QString file = askOpenFile_ ? askOpenFile_() : AskOpenFileName(this);
     if (file.isEmpty()) return;
     app::LoadReportFile(QFile::encodeName(file).toStdString(), *report_);
   } catch (...) {

@@ -25,6 +25,7 @@ void CentreOnScreen(QWidget* w) {
 
 QPlainTextEdit* ReadOnlyPane(QWidget* parent) {
   auto* pane = new QPlainTextEdit(parent);
+  SpaceLines(pane);
   pane->setReadOnly(true);
   pane->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   pane->setFont(SongFont(9));

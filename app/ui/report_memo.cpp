@@ -36,6 +36,7 @@ ReportMemo::ReportMemo(QWidget* parent) : QPlainTextEdit(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setUndoRedoEnabled(false);
+  SpaceLines(this);
   UseReportColours(this);
   setFont(SongFont(points_));
 }
