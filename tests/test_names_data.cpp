@@ -26,7 +26,7 @@ std::string Show(const std::string& text) { return gbk::ToUtf8(text); }
 // num of the first row whose hanzi contains the character, 0 when none.
 int Strokes(const std::string& c) {
   textdb::Query q(textdb::MainDbConnection());
-  q.SetSql("Select num from bihua where hanzi like '%" + c + "%'");
+  q.SetSql(names::StrokeStatement(c));
   q.Open();
   return q.Eof() ? 0 : std::stoi(q.Fields(0).AsString());
 }
@@ -120,7 +120,7 @@ TEST(StrokeTable, EveryCharacterOnceAndGoodRowFirst) {
 
   // What the name-change dialog offers for 11 strokes: common characters.
   textdb::Query q(textdb::MainDbConnection());
-  q.SetSql("select hanzi from bihua where num = '11'");
+  q.SetSql(names::CharactersStatement(11));
   q.Open();
   ASSERT_FALSE(q.Eof());
   const std::string good = gbk::Trim(q.Fields(0).AsString());
@@ -139,7 +139,7 @@ TEST(StrokeTable, EveryCharacterOnceAndGoodRowFirst) {
 TEST(StrokeTable, NameDialogOffersCharactersFitForNames) {
   const auto firstRow = [](int num) {
     textdb::Query q(textdb::MainDbConnection());
-    q.SetSql("select hanzi from bihua where num = '" + std::to_string(num) + "'");
+    q.SetSql(names::CharactersStatement(num));
     q.Open();
     return q.Eof() ? std::string("(no row)") : gbk::Trim(q.Fields(0).AsString());
   };
