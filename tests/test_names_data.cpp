@@ -159,8 +159,9 @@ TEST(StrokeTable, NameDialogOffersCharactersFitForNames) {
     ASSERT_GT(n, 0) << Show(c);
     EXPECT_FALSE(gbk::Contains(firstRow(n), c)) << Show(c) << " offered for " << n;
   }
-  // Names still find plenty: some of those the dialog keeps.
-  for (const char* c : {"明", "华", "婉", "涛", "静", "鑫", "骥", "艳", "鸾"})
+  // Names still find plenty: some of those the dialog keeps, the classical
+  // name characters among them (松龄, 伯温, 叔夜, 耀祖).
+  for (const char* c : {"明", "华", "婉", "涛", "静", "鑫", "骥", "艳", "鸾", "龄", "伯", "叔", "祖"})
     EXPECT_TRUE(gbk::Contains(firstRow(Strokes(c)), c)) << Show(c);
 }
 
