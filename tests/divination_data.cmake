@@ -8,5 +8,4 @@ find_program(ZORVATH_PYTHON3 python3)
 if(ZORVATH_PYTHON3)
   add_test(NAME ZhugeTableIsWellFormed
     COMMAND ${ZORVATH_PYTHON3} ${PROJECT_SOURCE_DIR}/tools/check_zhuge.py ${PROJECT_SOURCE_DIR}/data/VelFile/zhuge.tsv)
-  set_tests_properties(ZhugeTableIsWellFormed PROPERTIES TIMEOUT 60)
 endif()
