@@ -152,11 +152,14 @@ bool AlmanacDialog::Run() {
   return true;
 }
 
+std::string RangeStatement(platform::DateValue from, platform::DateValue to) {
+  return "Select gn,nn,yi,ji from huangdao where gn >= #" + platform::FormatDate(from) + "# and gn <= #" +
+         platform::FormatDate(to) + "# order by gn";
+}
+
 std::vector<FoundDay> FindDays(const std::string& activity, platform::DateValue from, platform::DateValue to) {
-  const std::string statement = "Select gn,nn,yi,ji from huangdao where gn >= #" + platform::FormatDate(from) +
-                                "# and gn <= #" + platform::FormatDate(to) + "# order by gn";
   textdb::Query query(textdb::BirthDbConnection());
-  query.SetSql(statement);
+  query.SetSql(RangeStatement(from, to));
   query.Open();
   std::vector<FoundDay> days;
   for (; !query.Eof(); query.Next()) {

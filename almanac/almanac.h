@@ -101,6 +101,8 @@ struct FoundDay {
   std::string spirit;  // the day spirit, the last word of nn (青龙(黄道) …)
   std::string yi;
 };
+// The statement over the days from `from` to `to`, in date order.
+std::string RangeStatement(platform::DateValue from, platform::DateValue to);
 // Every day from `from` to `to` whose 宜 names the activity and whose 忌 does
 // not, in date order, read with one statement over the range.  Throws
 // textdb::DbError.

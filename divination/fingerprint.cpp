@@ -19,9 +19,12 @@ const char* const kZhiwenResultPrefix = "测算结果:";
 
 bool ZhiwenKeyPasses(char key) { return key == 'o' || key == 'x' || key == 8 || key == 13; }
 
+std::string ZhiwenStatement(const std::string& code) {
+  return "Select content from zhiwen where zhiwen =" + textdb::Quoted(code);
+}
+
 std::string ZhiwenLookup(const std::string& code) {
-  const std::string statement = "Select content from zhiwen where zhiwen =" + textdb::Quoted(code);
-  return textdb::Lookup<std::string>(textdb::MainDbConnection(), statement, textdb::FailStyle::Stop,
+  return textdb::Lookup<std::string>(textdb::MainDbConnection(), ZhiwenStatement(code), textdb::FailStyle::Stop,
                                      std::string(), [](const textdb::Query& q) -> std::string {
                                        std::string text;
                                        if (q.Eof()) return text;

@@ -19,6 +19,8 @@ inline constexpr int kZhiwenCodeMax = 5;
 // (8) and Enter (13) pass.
 bool ZhiwenKeyPasses(char key);
 
+// The statement of the reading of a code.
+std::string ZhiwenStatement(const std::string& code);
 // The descrambled reading of the code as typed (trimmed); the empty text
 // when no row has it.  A failing query stops the command silently.
 std::string ZhiwenLookup(const std::string& code);

@@ -47,13 +47,18 @@ std::optional<Hexagram> FirstRow(textdb::Query& query, const std::string& statem
 
 }  // namespace
 
-std::optional<Hexagram> HexagramById(textdb::Query& query, int id) {
-  return FirstRow(query, "select ID,GuaCode,GuaTite,GuaValue from 64gua where ID = " + std::to_string(id) + " ");
+std::string HexagramByIdStatement(int id) {
+  return "select ID,GuaCode,GuaTite,GuaValue from 64gua where ID = " + std::to_string(id) + " ";
 }
 
+std::string HexagramByCodeStatement(const std::string& code) {
+  return "select ID,GuaCode,GuaTite,GuaValue from 64gua where GuaCode = '" + code + "' ";
+}
+
+std::optional<Hexagram> HexagramById(textdb::Query& query, int id) { return FirstRow(query, HexagramByIdStatement(id)); }
+
 std::optional<Hexagram> HexagramByCode(textdb::Query& query, const std::string& code) {
-  // The code is made of the face values alone ("0" and "1"): nothing to quote.
-  return FirstRow(query, "select ID,GuaCode,GuaTite,GuaValue from 64gua where GuaCode = '" + code + "' ");
+  return FirstRow(query, HexagramByCodeStatement(code));
 }
 
 HexagramDialog::HexagramDialog() : query_(textdb::StemBranchDbConnection()) { CastAnew(); }

@@ -48,6 +48,10 @@ struct Hexagram {
   std::string reading;
 };
 
+// The statements of the two lookups below.  A code is made of the face
+// values alone ("0" and "1"), so it goes between the quotes as it is.
+std::string HexagramByIdStatement(int id);
+std::string HexagramByCodeStatement(const std::string& code);
 // The two lookups of the dialog on its query (connected to the
 // stem-and-branch database); no row gives nothing.  Raise textdb::DbError.
 std::optional<Hexagram> HexagramById(textdb::Query& query, int id);

@@ -43,11 +43,13 @@ std::string ZhugeKey(std::string_view c1, std::string_view c2, std::string_view 
   return ZhugeKeyOfStrokes(s1, s2, names::StrokeCount(c));
 }
 
+std::string ZhugeStatement(const std::string& key) {
+  return "Select top 1 title,content from zhuge where id =" + textdb::Quoted(key);
+}
+
 std::string ZhugeLookup(std::string_view c1, std::string_view c2, std::string_view c3, bool wantText) {
-  const std::string statement =
-      "Select top 1 title,content from zhuge where id =" + textdb::Quoted(ZhugeKey(c1, c2, c3));
   return textdb::Lookup<std::string>(
-      textdb::MainDbConnection(), statement, textdb::FailStyle::Stop, std::string(),
+      textdb::MainDbConnection(), ZhugeStatement(ZhugeKey(c1, c2, c3)), textdb::FailStyle::Stop, std::string(),
       [wantText](const textdb::Query& q) -> std::string {
         if (q.Eof()) return std::string();
         if (!wantText) return gbk::Trim(q.FieldByName("title").AsString());

@@ -36,6 +36,8 @@ std::string ZhugeKeyOfStrokes(int s1, int s2, int s3);
 // character without a row counts 0 strokes); the empty text when any of
 // them is empty after trimming.
 std::string ZhugeKey(std::string_view c1, std::string_view c2, std::string_view c3);
+// The statement of the oracle entry of a key.
+std::string ZhugeStatement(const std::string& key);
 // The entry of the three characters: its trimmed title, or (wantText) its
 // descrambled trimmed oracle text; the empty text when no row has the key.
 std::string ZhugeLookup(std::string_view c1, std::string_view c2, std::string_view c3, bool wantText);

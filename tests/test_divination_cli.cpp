@@ -2,9 +2,7 @@
 // program: output lines, messages and exit codes.  The Zhuge commands run a
 // copy of the program beside fixture databases of its own.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,45 +10,16 @@
 #include "divination/boygirl.h"
 #include "divination/omen_pages.h"
 #include "platform/gbk.h"
+#include "tests/cli_run.h"
 #include "tests/textdb_fixture.h"
 #include "textdb/scramble.h"
 
 namespace {
 
-struct CliRun {
-  int status;
-  std::string out;  // GBK
-  std::string err;  // GBK
-};
+using cli_test::CliRun;
+using cli_test::RunCli;
 
-// Runs the program with GBK arguments (each in single quotes).
-CliRun RunProgram(const std::string& program, const std::vector<std::string>& args) {
-  static int n = 0;
-  const std::string errFile = testing::TempDir() + "div_cli_err_" + std::to_string(n++);
-  std::string command = "'" + program + "'";
-  for (const std::string& a : args) {
-    command += " '";
-    for (char c : gbk::ToUtf8(a)) command += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    command += "'";
-  }
-  command += " 2>'" + errFile + "'";
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) return {-1, "", ""};
-  std::string out;
-  char buf[4096];
-  std::size_t got;
-  while ((got = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, got);
-  const int st = pclose(p);
-  std::string err;
-  if (FILE* f = std::fopen(errFile.c_str(), "rb")) {
-    while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) err.append(buf, got);
-    std::fclose(f);
-  }
-  std::remove(errFile.c_str());
-  return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, gbk::FromUtf8(out), gbk::FromUtf8(err)};
-}
-
-CliRun Cli(const std::vector<std::string>& args) { return RunProgram(std::string(ZORVATH_TEST_BIN_DIR) + "/zorvath-cli", args); }
+CliRun Cli(const std::vector<std::string>& args) { return RunCli(std::string(ZORVATH_TEST_BIN_DIR) + "/zorvath-cli", args); }
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -150,7 +119,7 @@ class ZhugeCli : public ::testing::Test {
               "insert into zhuge values ('098', '第九十八签', '" +
                   textdb::ScrambleText("签文第一行\n第二行", textdb::kScrambleKey, textdb::kScrambleCycles) + "');");
   }
-  CliRun Zhuge(const std::string& text) { return RunProgram(dir_.Path() + "zorvath-cli", {"zhuge", text}); }
+  CliRun Zhuge(const std::string& text) { return RunCli(dir_.Path() + "zorvath-cli", {"zhuge", text}); }
   textdb_test::DbFolder dir_;
 };
 

@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "divination/fingerprint.h"
+#include "divination/hexagram.h"
 #include "platform/gbk.h"
 #include "textdb/connection.h"
 #include "textdb/query.h"
@@ -53,23 +55,15 @@ std::string Numeral(int n) {
   return text;
 }
 
-struct Hexagram {
-  std::string code, title, value;
-};
-
-Hexagram ById(textdb::Query& q, int id) {
-  q.SetSql("select ID,GuaCode,GuaTite,GuaValue from 64gua where ID = " + std::to_string(id) + " ");
-  q.Open();
-  if (q.Eof()) return {};
-  return {gbk::Trim(q.FieldByName("GuaCode").AsString()), gbk::Trim(q.FieldByName("GuaTite").AsString()),
-          gbk::Trim(q.FieldByName("GuaValue").AsString())};
+divination::Hexagram ById(textdb::Query& q, int id) {
+  return divination::HexagramById(q, id).value_or(divination::Hexagram{});
 }
 
 TEST(HexagramTable, EveryIdDrawsTheHexagramItsTitleNames) {
   textdb::Query q(textdb::StemBranchDbConnection());
   std::set<std::string> codes;
   for (int id = 0; id < 64; ++id) {
-    const Hexagram h = ById(q, id);
+    const divination::Hexagram h = ById(q, id);
     const std::string name = kNames[id];
     ASSERT_EQ(h.title, "第" + Numeral(id + 1) + "卦 " + name) << id;
     ASSERT_EQ(h.code.size(), 6u) << id;
@@ -81,10 +75,10 @@ TEST(HexagramTable, EveryIdDrawsTheHexagramItsTitleNames) {
       EXPECT_TRUE(upper == Char(name, 0) && lower == Char(name, 1)) << Show(name) << " " << h.code;
     codes.insert(h.code);
     // Judgment, image, then the reading in paragraphs.
-    EXPECT_EQ(h.value.rfind("卦辞：", 0), 0u) << id;
-    EXPECT_NE(h.value.find("\n象曰："), std::string::npos) << id;
-    EXPECT_NE(h.value.find("\n【健康】"), std::string::npos) << id;
-    EXPECT_TRUE(CleanGbk(h.value)) << id;
+    EXPECT_EQ(h.reading.rfind("卦辞：", 0), 0u) << id;
+    EXPECT_NE(h.reading.find("\n象曰："), std::string::npos) << id;
+    EXPECT_NE(h.reading.find("\n【健康】"), std::string::npos) << id;
+    EXPECT_TRUE(CleanGbk(h.reading)) << id;
   }
   EXPECT_EQ(codes.size(), 64u);
   for (int id : {-1, 64}) EXPECT_TRUE(ById(q, id).code.empty()) << id;
@@ -102,7 +96,7 @@ TEST(HexagramTable, TossedCodesFindTheirHexagram) {
   };
   textdb::Query q(textdb::StemBranchDbConnection());
   for (const auto& c : cases) {
-    q.SetSql(std::string("select ID,GuaCode,GuaTite,GuaValue from 64gua where GuaCode = '") + c.code + "' ");
+    q.SetSql(divination::HexagramByCodeStatement(c.code));
     q.Open();
     ASSERT_EQ(q.RecordCount(), 1) << c.code;
     EXPECT_EQ(gbk::Trim(q.FieldByName("GuaTite").AsString()), c.title) << c.code;
@@ -115,7 +109,7 @@ TEST(FingerprintTable, EveryCodeHasAReadingOfItsOwn) {
   for (int bits = 0; bits < 32; ++bits) {
     std::string code;
     for (int finger = 4; finger >= 0; --finger) code += (bits >> finger & 1) ? 'x' : 'o';
-    q.SetSql("Select content from zhiwen where zhiwen ='" + code + "'");
+    q.SetSql(divination::ZhiwenStatement(code));
     q.Open();
     ASSERT_EQ(q.RecordCount(), 1) << code;
     std::string text;
@@ -128,7 +122,7 @@ TEST(FingerprintTable, EveryCodeHasAReadingOfItsOwn) {
   EXPECT_EQ(readings.size(), 32u);
   // A code cut short finds nothing: the dialog shows the label alone.
   for (const char* code : {"ooxx", "o", ""}) {
-    q.SetSql(std::string("Select content from zhiwen where zhiwen ='") + code + "'");
+    q.SetSql(divination::ZhiwenStatement(code));
     q.Open();
     EXPECT_TRUE(q.Eof()) << code;
   }

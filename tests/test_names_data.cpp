@@ -26,7 +26,7 @@ std::string Show(const std::string& text) { return gbk::ToUtf8(text); }
 // num of the first row whose hanzi contains the character, 0 when none.
 int Strokes(const std::string& c) {
   textdb::Query q(textdb::MainDbConnection());
-  q.SetSql("Select num from bihua where hanzi like '%" + c + "%'");
+  q.SetSql(names::StrokeStatement(c));
   q.Open();
   return q.Eof() ? 0 : std::stoi(q.Fields(0).AsString());
 }
@@ -120,7 +120,7 @@ TEST(StrokeTable, EveryCharacterOnceAndGoodRowFirst) {
 
   // What the name-change dialog offers for 11 strokes: common characters.
   textdb::Query q(textdb::MainDbConnection());
-  q.SetSql("select hanzi from bihua where num = '11'");
+  q.SetSql(names::CharactersStatement(11));
   q.Open();
   ASSERT_FALSE(q.Eof());
   const std::string good = gbk::Trim(q.Fields(0).AsString());
@@ -139,7 +139,7 @@ TEST(StrokeTable, EveryCharacterOnceAndGoodRowFirst) {
 TEST(StrokeTable, NameDialogOffersCharactersFitForNames) {
   const auto firstRow = [](int num) {
     textdb::Query q(textdb::MainDbConnection());
-    q.SetSql("select hanzi from bihua where num = '" + std::to_string(num) + "'");
+    q.SetSql(names::CharactersStatement(num));
     q.Open();
     return q.Eof() ? std::string("(no row)") : gbk::Trim(q.Fields(0).AsString());
   };
@@ -159,8 +159,9 @@ TEST(StrokeTable, NameDialogOffersCharactersFitForNames) {
     ASSERT_GT(n, 0) << Show(c);
     EXPECT_FALSE(gbk::Contains(firstRow(n), c)) << Show(c) << " offered for " << n;
   }
-  // Names still find plenty: some of those the dialog keeps.
-  for (const char* c : {"明", "华", "婉", "涛", "静", "鑫", "骥", "艳", "鸾"})
+  // Names still find plenty: some of those the dialog keeps, the classical
+  // name characters among them (松龄, 伯温, 叔夜, 耀祖).
+  for (const char* c : {"明", "华", "婉", "涛", "静", "鑫", "骥", "艳", "鸾", "龄", "伯", "叔", "祖"})
     EXPECT_TRUE(gbk::Contains(firstRow(Strokes(c)), c)) << Show(c);
 }
 

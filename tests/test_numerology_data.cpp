@@ -11,6 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "names/name_change.h"
+#include "names/name_report.h"
+#include "names/numerology.h"
 #include "platform/gbk.h"
 #include "textdb/connection.h"
 #include "textdb/query.h"
@@ -46,7 +49,7 @@ const std::string kHalf = ",6,17,26,27,29,30,38,49,51,55,58,71,73,75,";
 TEST(NumberTexts, EveryNumberHasItsTextsAndAVerdictOfItsClass) {
   textdb::Query q(textdb::MainDbConnection());
   for (int n = 1; n <= 81; ++n) {
-    q.SetSql("Select * from 81 where num = " + std::to_string(n));
+    q.SetSql(names::NumberTextStatement(n));
     q.Open();
     ASSERT_FALSE(q.Eof()) << n;
     EXPECT_EQ(q.RecordCount(), 1) << n;
@@ -62,7 +65,7 @@ TEST(NumberTexts, EveryNumberHasItsTextsAndAVerdictOfItsClass) {
   }
   // Numbers outside the eighty-one have no row: the report shows a blank.
   for (int n : {0, 82, 100}) {
-    q.SetSql("Select * from 81 where num = " + std::to_string(n));
+    q.SetSql(names::NumberTextStatement(n));
     q.Open();
     EXPECT_TRUE(q.Eof()) << n;
   }
@@ -70,7 +73,7 @@ TEST(NumberTexts, EveryNumberHasItsTextsAndAVerdictOfItsClass) {
 
 int Grade(const std::string& key) {
   textdb::Query q(textdb::MainDbConnection());
-  q.SetSql("Select djc from sancai where title = '" + key + "' ");
+  q.SetSql(names::ThreeTalentScoreStatement(key));
   q.Open();
   return q.Eof() ? -1 : q.Fields(0).AsInteger();
 }
@@ -117,14 +120,14 @@ TEST(ThreeTalentTable, EveryKeyHasAGradeAndAReadingOfItsOwn) {
     for (int p = 0; p < 5; ++p)
       for (int e = 0; e < 5; ++e) {
         const std::string key = Element(h) + Element(p) + Element(e);
-        q.SetSql("Select djc, content from sancai where title = '" + key + "' ");
+        q.SetSql(names::ThreeTalentReadingStatement(key));
         q.Open();
         ASSERT_EQ(q.RecordCount(), 1) << Show(key);
-        const int grade = q.Fields(0).AsInteger();
+        const int grade = Grade(key);
         const auto verdict = std::find_if(std::begin(verdicts), std::end(verdicts),
                                           [grade](const auto& v) { return v.first == grade; });
         ASSERT_NE(verdict, std::end(verdicts)) << Show(key) << " grade " << grade;
-        const std::string text = Descrambled(q.Fields(1).AsString());
+        const std::string text = Descrambled(q.Fields(0).AsString());
         EXPECT_TRUE(CleanGbk(text)) << Show(key);
         EXPECT_GE(gbk::CharCount(text), 80u) << Show(key);
         EXPECT_LE(gbk::CharCount(text), 200u) << Show(key);
@@ -141,7 +144,7 @@ TEST(ThreeTalentTable, EveryKeyHasAGradeAndAReadingOfItsOwn) {
 TEST(ThreeTalentTable, EveryHeavenElementStartsABestKey) {
   textdb::Query q(textdb::MainDbConnection());
   for (int h = 0; h < 5; ++h) {
-    q.SetSql("Select title from sancai where djc = 1 and left(title,1) = '" + Element(h) + "'");
+    q.SetSql(names::GoodKeysStatement(Element(h)));
     q.Open();
     EXPECT_GE(q.RecordCount(), 1) << Show(Element(h));
     for (; !q.Eof(); q.Next()) EXPECT_EQ(q.Fields(0).AsString().substr(0, 2), Element(h));
@@ -156,7 +159,7 @@ TEST(ThreeTalentParagraphs, EveryKeyHasOneOfItsOwn) {
     for (int p = 0; p < 5; ++p)
       for (int e = 0; e < 5; ++e) {
         const std::string key = Element(h) + Element(p) + Element(e);
-        q.SetSql("Select top 1 * from sancai2009 where title = '" + key + "'");
+        q.SetSql(names::ThreeTalentParagraphStatement(key));
         q.Open();
         ASSERT_FALSE(q.Eof()) << Show(key);
         const std::string yy = gbk::Trim(q.FieldByName("yy").AsString());
@@ -170,7 +173,7 @@ TEST(ThreeTalentParagraphs, EveryKeyHasOneOfItsOwn) {
 
 std::string GridReading(int n, bool* found) {
   textdb::Query q(textdb::MainDbConnection());
-  q.SetSql("Select content from namefx where num = '" + std::to_string(n) + "'");
+  q.SetSql(names::GridReadingStatement(n));
   q.Open();
   *found = !q.Eof();
   return *found ? Descrambled(q.Fields(0).AsString()) : std::string();
@@ -208,7 +211,7 @@ TEST(GridReadings, LargeNumbersGoRound) {
   }
   // The reading of a number starts with the imagery of table 81.
   textdb::Query q(textdb::MainDbConnection());
-  q.SetSql("Select * from 81 where num = 32");
+  q.SetSql(names::NumberTextStatement(32));
   q.Open();
   bool found = false;
   EXPECT_EQ(GridReading(32, &found).rfind(q.FieldByName("yy").AsString(), 0), 0u);

@@ -8,17 +8,22 @@
 #include <string>
 #include <vector>
 
+#include "almanac/almanac.h"
 #include "app/core/notes.h"
 #include "bazi/boneweight.h"
 #include "bazi/elements.h"
 #include "bazi/fourpillars.h"
 #include "bazi/report.h"
 #include "constellation/topics.h"
+#include "divination/fingerprint.h"
+#include "divination/hexagram.h"
+#include "divination/zhuge.h"
 #include "names/name_change.h"
 #include "names/name_report.h"
 #include "names/numerology.h"
 #include "names/surname_origin.h"
 #include "numbers/dialogs.h"
+#include "platform/datetime.h"
 #include "textdb/connection.h"
 #include "textdb/lookup.h"
 #include "textdb/query.h"
@@ -53,11 +58,19 @@ std::vector<Statement> Catalogue() {
       {V, names::ThreeTalentParagraphStatement("木火土"), {"title", "yy"}, true},
       {V, names::NumberTextStatement(81), {"yy", "jx", "as", "content"}, true},
       {V, names::GridReadingStatement(12), content, true},
+      // The oracle and the fingerprints.
+      {V, divination::ZhugeStatement("123"), {"title", "content"}, true},
+      {V, divination::ZhiwenStatement("oxoxx"), content, true},
       // Notes, pairing, surnames.
       {B, app::NoteStatement("1"), {"Tite", "content"}, false},
       {B, numbers::QQPairStatement(45), {"intro"}, true},
       {B, names::SurnameListStatement(), {"id", "xingl"}, true},
       {B, names::SurnameOriginStatement("李"), {"intro"}, true},
+      // The almanac: one day, and the days of a week in order.
+      {B, almanac::DayStatement("2024-2-4"),
+       {"nn", "suici", "tszf", "wuhang", "cong", "pzbj", "jsyq", "yi", "xsyq", "ji"}, true},
+      {B, almanac::RangeStatement(platform::EncodeDate(2024, 2, 4), platform::EncodeDate(2024, 2, 10)),
+       {"gn", "nn", "yi", "ji"}, true},
       // Bone weights and mobile numbers.
       {D, bazi::BoneWeightStatement(BonePart::Year, 1984), {"#0=weight"}, true},
       {D, bazi::BoneWeightStatement(BonePart::Month, 12), {"#0=weight"}, true},
@@ -72,17 +85,10 @@ std::vector<Statement> Catalogue() {
       {T, bazi::SeasonTextStatement("木", "春"), {"sjrs"}, true},
       {T, bazi::MonthAdviceStatement("甲", "寅"), {"content"}, true},
       {T, bazi::JieInstantStatement(2024, "2024-02-04"), {"SJ"}, true},
-      // The statements of readings still to be written (oracle, fingerprints,
-      // almanac, hexagrams, the sound element's column), until their reading
-      // builds them.
-      {V, "Select top 1 title,content from zhuge where id =" + textdb::Quoted("123"), {"title", "content"}, false},
-      {V, "Select content from zhiwen where zhiwen =" + textdb::Quoted("LLWWL"), content, false},
-      {B, "Select top 1 * from huangdao where gn = #2024-2-4#",
-       {"nn", "suici", "tszf", "wuhang", "cong", "pzbj", "jsyq", "yi", "xsyq", "ji"}, false},
+      {T, divination::HexagramByIdStatement(1), {"GuaCode", "GuaTite", "GuaValue"}, true},
+      {T, divination::HexagramByCodeStatement("111111"), {"GuaCode", "GuaTite", "GuaValue"}, true},
+      // The sound element's other column, which no reading reads yet.
       {T, "select top 1 ws from jiazi where jiazi = '丙寅' ", {"ws"}, true},
-      {T, "select ID,GuaCode,GuaTite,GuaValue from 64gua where ID = 1 ", {"GuaCode", "GuaTite", "GuaValue"}, false},
-      {T, "select ID,GuaCode,GuaTite,GuaValue from 64gua where GuaCode = '111111' ",
-       {"GuaCode", "GuaTite", "GuaValue"}, false},
   };
   // The six topic tables of the constellation readings.
   const char* const signs[] = {"白羊座", "金牛座", "双子座", "巨蟹座", "狮子座", "双鱼座"};

@@ -8,19 +8,23 @@ from the two trigrams, never typed.  GuaTite is "第一卦 乾为天" … "第�
 火水未济".  GuaValue is the judgment and the image as the classic gives them,
 then our own reading in paragraphs (a line break between paragraphs).
 
-The judgments and images come from the simplified columns of a transcription
-of the classic (number, name, judgment, image, symbol, trigrams lower-upper,
-simplified name, simplified judgment, simplified image).  Every hexagram is
-checked three ways before anything is written: the trigrams of the
-transcription, the trigram images of the full name, and the name itself.
+The judgments and images come from the classic's text in tools/zhouyi.tsv
+(number, name, trigrams lower-upper, judgment, image; "#" starts a comment
+line).  Every hexagram is checked three ways before anything is written: the
+trigrams of the text, the trigram images of the full name, and the name
+itself.
 
-Usage: tools/gen_64gua.py ZHOUYI_TSV [data/Tgcode]
+Usage: tools/gen_64gua.py [data/Tgcode]
 """
 import csv
 import os
 import sys
 
-from gua_readings import READINGS
+sys.dont_write_bytecode = True  # nothing written beside the sources
+
+from gua_readings import READINGS  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 # Trigram -> (its lines from the bottom, "0" yang / "1" yin; its image).
 TRIGRAMS = {
@@ -33,7 +37,6 @@ TRIGRAMS = {
     "艮": ("110", "山"),
     "坤": ("111", "地"),
 }
-TRAD = {"兌": "兑", "離": "离"}
 
 # Full names in King Wen order: upper image, lower image, name; a doubled
 # trigram is "X为Y".
@@ -50,9 +53,6 @@ FULL_NAMES = """
 
 # Where the popular name writes a character other than the classic's.
 NAME_ALIASES = {"遯": "遁"}
-
-# Characters of the transcription that GBK lacks, and the printed form.
-VARIANTS = {"\U00020860": "敕"}  # 明罚敕法 (噬嗑)
 
 IMAGE_OF = {image: trigram for trigram, (_, image) in TRIGRAMS.items()}
 DIGITS = "零一二三四五六七八九"
@@ -82,30 +82,29 @@ def trigrams_of_code(code):
     return by_lines[code[:3]], by_lines[code[3:]]
 
 
-def clean(text):
-    for old, new in VARIANTS.items():
-        text = text.replace(old, new)
-    return text
-
-
 def field(text):
     return text.replace("\\", "\\\\").replace("\t", "\\t").replace("\n", "\\n")
 
 
+def read_classic():
+    """The 64 rows of tools/zhouyi.tsv below its comments and header."""
+    with open(os.path.join(HERE, "zhouyi.tsv"), encoding="utf-8") as f:
+        lines = [line for line in f if not line.startswith("#")]
+    return [r for r in csv.reader(lines, delimiter="\t", quoting=csv.QUOTE_NONE)][1:]
+
+
 def main():
-    if len(sys.argv) < 2:
+    if len(sys.argv) > 2:
         sys.exit(__doc__)
-    out_dir = sys.argv[2] if len(sys.argv) > 2 else os.path.join(os.path.dirname(__file__), "..", "data", "Tgcode")
-    with open(sys.argv[1], encoding="utf-8") as f:
-        classic = [r for r in csv.reader(f, delimiter="\t")][1:]
+    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "data", "Tgcode")
+    classic = read_classic()
     assert len(classic) == 64 and len(FULL_NAMES) == 64
     rows, codes = [], set()
-    for i, (number, _, _, _, _, lower_upper, name, judgment, image) in enumerate(classic):
+    for i, (number, name, lower_upper, judgment, image) in enumerate(classic):
         assert int(number) == i + 1
         full = FULL_NAMES[i]
         upper, lower, short = split_full_name(full)
-        # The transcription's trigrams agree with the full name.
-        lower_upper = "".join(TRAD.get(c, c) for c in lower_upper)
+        # The text's trigrams agree with the full name.
         assert lower_upper == lower + "下" + upper + "上", (number, full, lower_upper)
         assert NAME_ALIASES.get(name, name) == short, (number, name, full)
         code = code_of(lower, upper)
@@ -114,7 +113,7 @@ def main():
         codes.add(code)
         if i + 1 not in READINGS:
             continue
-        paragraphs = ["卦辞：" + clean(judgment), "象曰：" + clean(image)]
+        paragraphs = ["卦辞：" + judgment, "象曰：" + image]
         reading = READINGS[i + 1]
         assert len(reading) == 5 and 200 <= sum(map(len, reading)) <= 500, (number, sum(map(len, reading)))
         for label, text in zip(("总断", "事业", "财运", "婚恋", "健康"), reading):

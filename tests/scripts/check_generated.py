@@ -30,6 +30,10 @@ GENERATORS = {
     "sancai": (
         "tools/gen_sancai.py", ["{root}/data/VelFile"], ["data/VelFile/81.tsv"],
         ["data/VelFile/sancai.tsv", "data/VelFile/sancai2009.tsv", "data/VelFile/namefx.tsv"]),
+    # The hexagram table: the classic's text (tools/zhouyi.tsv) and our
+    # readings (tools/gua_readings.py).
+    "64gua": (
+        "tools/gen_64gua.py", ["{root}/data/Tgcode"], [], ["data/Tgcode/64gua.tsv"]),
     "chenggu": (
         "tools/gen_chenggu.py", ["{root}/data/dream"], [],
         ["data/dream/chenggu%d.tsv" % i for i in range(1, 5)]),
