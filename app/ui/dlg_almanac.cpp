@@ -43,6 +43,7 @@ QPlainTextEdit* Memo(QWidget* parent) {
   memo->setFont(SongFont(9));
   memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  SpaceLines(memo);
   return memo;
 }
 
