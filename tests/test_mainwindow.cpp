@@ -176,9 +176,9 @@ TEST_F(MainWindowTest, PanelInputReadsTrimmedTextsAndTheCalendarKind) {
   EXPECT_EQ(in.xuxing, "A型");
   EXPECT_EQ(in.sYear, "1990");
   EXPECT_EQ(in.sHour, "子 0");
+  EXPECT_EQ(in.fengzhong, "0");
   EXPECT_TRUE(in.solarCalendar);
   EXPECT_EQ(window->SexText(), "男");
-  EXPECT_EQ(window->MinuteText(), "0");
 
   auto* comDate = Child<QComboBox>("ComDate");
   comDate->setCurrentIndex(1);
