@@ -54,7 +54,7 @@ bool IsNumber(std::string_view w) {
 }
 
 [[noreturn]] void DateSyntax(std::string_view literal) {
-  throw DbError(gbk::FromUtf8("Syntax error in date in query expression '" + std::string(literal) + "'."));
+  throw DbError("查询语句中的日期“" + gbk::FromUtf8(literal) + "”有语法错误。");
 }
 
 std::vector<Token> Tokenize(std::string_view s) {
