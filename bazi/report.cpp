@@ -9,7 +9,6 @@
 #include "bazi/shensha.h"
 #include "bazi/tally.h"
 #include "calendar/lunar.h"
-#include "platform/errors.h"
 #include "platform/gbk.h"
 #include "platform/system.h"
 #include "textdb/connection.h"
@@ -44,27 +43,13 @@ enum class Kind { Full, Section };
 
 std::string Gz(int year) { return PillarText(YearGanzhi(year)); }
 
-// The values the report computes with: the birth of the prologue and the
-// minute, as typed (trimmed) and as a number.
+// The values the report computes with: the birth the prologue has checked
+// (with its hour and minute) and the inputs read when the report runs.
 struct ReportBirth {
   const birth::BirthRecord& record;
   const birth::Birth& birth;
   const ReportInputs& inputs;
-  std::string minuteText;
 };
-
-// The birth hour and minute as numbers, needed once the chart is computed.
-// A time of day that does not exist cannot be encoded: the report stops
-// there.
-struct TimeOfDay {
-  int hour, minute;
-};
-TimeOfDay BirthTime(const ReportBirth& b) {
-  if (!b.birth.hour) throw platform::ConvertError("'" + b.record.HourNumber + "' is not a valid hour");
-  const int minute = platform::StrToInt(b.minuteText);
-  if (minute < 0 || minute > 59) throw platform::ConvertError("'" + b.minuteText + "' is not a valid minute");
-  return {*b.birth.hour, minute};
-}
 
 // The season phrase and key of a month 1-12 counted from the first month of
 // spring; other months give nothing.
@@ -102,11 +87,12 @@ void WriteBirthLines(Kind kind, const ReportBirth& b, birth::ReportPane& pane) {
   const std::string st = platform::FormatDate(b.birth.solar);
   std::string solarLine = "生日（公历）：" + st.substr(0, 4) + "年" + st.substr(5, 2) + "月" + st.substr(8, 2) +
                           "日" + r.HourNumber + "点";
-  if (full) solarLine += b.minuteText + "分";
+  const std::string minute = std::to_string(b.birth.minute) + "分";
+  if (full) solarLine += minute;
   pane.Append(solarLine);
   pane.Append("");
   std::string lunarLine = "生日（农历）：" + gbk::Trim(r.LunarText) + r.HourItem.substr(0, 2) + "时";
-  if (full) lunarLine += b.minuteText + "分";
+  if (full) lunarLine += minute;
   pane.Append(lunarLine);
 }
 
@@ -267,9 +253,9 @@ void WriteSeasonLines(Kind kind, const FourPillars& c, const Names& n, const bir
 // blank line after the element tally.  Returns the chart.
 FourPillars WriteChart(Kind kind, const ReportBirth& b, birth::ReportPane& pane) {
   WriteBirthLines(kind, b, pane);
-  const TimeOfDay t = BirthTime(b);
   const platform::Ymd& solar = b.birth.solar;
-  const FourPillars c = ComputeFourPillars(solar.year, solar.month, solar.day, t.hour, t.minute, b.inputs.sexText);
+  const FourPillars c =
+      ComputeFourPillars(solar.year, solar.month, solar.day, b.birth.hour, b.birth.minute, b.inputs.sexText);
   const Names n(c);
   WritePillarLines(kind, c, n, pane);
   WriteElementAndLuckLines(c, n, pane);
@@ -283,7 +269,7 @@ FourPillars WriteChart(Kind kind, const ReportBirth& b, birth::ReportPane& pane)
 
 void WriteBoneWeightLines(const birth::Birth& birth, int lunarMonth, birth::ReportPane& pane) {
   for (int mode = 0; mode < 3; ++mode)
-    pane.Append(BoneWeightLine(birth.lunar.year, lunarMonth, birth.lunar.day, birth.hour.value(), mode));
+    pane.Append(BoneWeightLine(birth.lunar.year, lunarMonth, birth.lunar.day, birth.hour, mode));
 }
 
 void WriteOpeningNotice(birth::ReportPane& pane) {
@@ -412,7 +398,7 @@ void WriteBaziReport(const birth::BirthRecord& record, const birth::Birth& birth
                      const ReportInputs& inputs) {
   pane.Clear();
   Guarded([&] {
-    WriteFullReport(ReportBirth{record, birth, inputs, gbk::Trim(inputs.minuteText)}, pane);
+    WriteFullReport(ReportBirth{record, birth, inputs}, pane);
     return true;
   });
 }
@@ -433,7 +419,7 @@ bool WriteBirthSectionReport(int section, const birth::BirthInputPanel& panel,
   const std::optional<birth::Birth> birth = birth::ReadBirthInput(panel, record, true, true);
   if (!birth) return false;
   pane.Clear();
-  const ReportBirth b{record, *birth, inputs, gbk::Trim(inputs.minuteText)};
+  const ReportBirth b{record, *birth, inputs};
   const bool complete = Guarded([&] { return WriteSection(section, b, pane); });
   if (complete && section != kSectionBirthInfo) birth::RewindReport(pane);
   return true;

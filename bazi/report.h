@@ -4,9 +4,8 @@
 // Each report checks the input panel and fills the birth record first (the
 // shared birth prologue); when a check fails its notice has been shown and
 // nothing is written.  Everything after the prologue runs under one guard:
-// any error (a missing spirit-star file, a failing bone-weight statement, a
-// minute or hour that is no number) ends the report silently and keeps the
-// lines written so far.
+// any error (a missing spirit-star file, a failing bone-weight statement)
+// ends the report silently and keeps the lines written so far.
 #pragma once
 
 #include <string>
@@ -18,11 +17,11 @@
 
 namespace bazi {
 
-// The birth inputs outside the record, read from the panel when the report
-// runs.  The age counts calendar years up to today (platform::Today()).
+// The birth input outside the record and the checks, read from the panel
+// when the report runs (the minute is checked with the other inputs).  The
+// age counts calendar years up to today (platform::Today()).
 struct ReportInputs {
-  std::string sexText;     // the sex list; exactly 男 counts as male
-  std::string minuteText;  // the minute box, printed trimmed
+  std::string sexText;  // the sex list; exactly 男 counts as male
 };
 
 // The full report of a birth the prologue has checked: clears the pane and

@@ -19,10 +19,11 @@ birth::BirthInputPanel Panel() {
   p.sMonth = "2";
   p.sDay = "4";  // a 立春 day: the jie-instant lookup finds its row
   p.sHour = "辰 8";
+  p.fengzhong = "30";
   return p;
 }
 
-const bazi::ReportInputs kInputs{"男", "30"};
+const bazi::ReportInputs kInputs{"男"};
 
 void BM_BaziReport(benchmark::State& state) {
   const birth::BirthInputPanel panel = Panel();

@@ -9,6 +9,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "birth/report_pane.h"
 #include "calendar/lunar.h"
@@ -29,30 +31,68 @@ struct BirthInputPanel {
   std::string nameA, nameB;  // surname and given name boxes
   std::string xuxing;        // blood type list
   std::string sYear, sMonth, sDay, sHour;
+  std::string fengzhong;      // minute list
   bool solarCalendar = true;  // the first item of ComDate is selected
 };
 
-// The notice shown (title 提示) for a birth date the calendar cannot place:
-// a lunar year outside 1901-2099, a lunar day the month does not have, or a
-// solar date outside 1900-01-31 … 2100-12-31.
+// The 24 items of the hour list: the branch of the double hour, one blank,
+// the clock hour ("子 0", "丑 1", "丑 2", ... "亥 22", "子 23").  23 o'clock
+// already belongs to the next day's 子 hour.
+const std::vector<std::string>& HourItems();
+// The clock hour of an hour item; nothing for any other text ("巳10",
+// "午 99", "子 05").  The item is read whole: its branch and its hour agree.
+std::optional<int> HourOfItem(std::string_view item);
+// The minute of the minute list's text: a number 0-59.
+std::optional<int> MinuteOfText(std::string_view text);
+
+// The notices of the input checks, in the order the checks run (title 提示).
+// The minute is checked only for the readings of the birth moment.
+inline constexpr const char* kNoSurnameNotice = "姓不能为空!";  // also for an empty given name
+inline constexpr const char* kNoBloodTypeNotice = "血型不能为空!";
+inline constexpr const char* kNoYearNotice = "请选择出生年!";
+inline constexpr const char* kNoMonthNotice = "请选择出生月!";
+inline constexpr const char* kNoDayNotice = "请选择出生日!";
+inline constexpr const char* kNoHourNotice = "请选择出生小时!";     // the hour box is empty
+inline constexpr const char* kBadHourNotice = "请选择出生时辰!";    // not an item of the hour list
+inline constexpr const char* kBadMinuteNotice = "请选择出生分钟!";  // empty, or not a minute 0-59
+
+// The notice for a birth date the calendar cannot place: a lunar year
+// outside 1901-2099, or a solar date outside 1900-01-31 ... 2100-12-31.  It
+// is broken into short lines so that no date is split where the box wraps.
 extern const char* const kOutOfCalendarNotice;
+
+// What is wrong with a date that does not exist, as the notice says it: a
+// month outside 1-12, a day below 1, a day beyond the month's length ("农历
+// 1990年1月只有29天!"), a leap month the lunar year does not have.  Nothing
+// for a date that exists, and for a year outside the calendar (that is
+// kOutOfCalendarNotice).
+std::optional<std::string> LunarDateNotice(const calendar::LunarDate& date);
+std::optional<std::string> SolarDateNotice(int year, int month, int day);
 
 // The birth a successful check has read, as values.
 struct Birth {
   platform::Ymd solar;        // the solar birth date
   calendar::LunarDate lunar;  // its lunar date, within the calendar's table
-  // The clock hour of the hour item (its bytes 4-5), when they are a number
-  // 0-23; a report that needs the hour stops without it.
-  std::optional<int> hour;
+  int hour = 0;               // the clock hour of the hour item, 0-23
+  int minute = 0;             // 0-59; read only for the readings of the moment
 
   platform::DateValue SolarDay() const;
 };
 
 // Checks the panel and fills the record.  Returns nothing when a check
 // failed: its notice has been shown and the fields of the earlier checks are
-// stored.  Text that is no integer in the lunar path, or a solar date that
-// names no existing day, throws (platform::ConvertError /
-// platform::DateError); the main window shows such an error in its error box.
+// stored.  The checks, in order: surname, given name, blood type (with
+// `withBloodType`), year, month, day, hour (empty, then not an item of the
+// hour list), minute (with `withLunarNumbers`); then the date: a date that
+// does not exist or lies outside the calendar gets its notice.
+//
+// `withLunarNumbers` marks the readings of the birth moment (the eight
+// characters and the single sections): they read the minute, and the lunar
+// numbers and the hour number are stored in the record.
+//
+// Year, month or day text that is no integer throws platform::ConvertError
+// (in the solar path platform::DateError); the main window shows such an
+// error in its error box.
 std::optional<Birth> ReadBirthInput(const BirthInputPanel& panel, BirthRecord& record,
                                     bool withBloodType, bool withLunarNumbers);
 

@@ -1,6 +1,6 @@
 #include "cli/birth_options.h"
 
-#include "platform/errors.h"
+#include "platform/gbk.h"
 #include "platform/system.h"
 
 namespace cli {
@@ -32,7 +32,12 @@ birth::BirthInputPanel BirthPanelOf(const Args& args) {
   panel.sYear = args.Option("year", "");
   panel.sMonth = args.Option("month", "");
   panel.sDay = args.Option("day", "");
-  panel.sHour = args.Option("hour", "");
+  panel.sHour = gbk::Trim(args.Option("hour", ""));
+  if (!panel.sHour.empty() && !birth::HourOfItem(panel.sHour))
+    throw UsageError{"--hour must be one of the 24 items of the hour list: \"子 0\", \"丑 1\", \"丑 2\", "
+                     "\"寅 3\" ... \"亥 22\", \"子 23\" (the branch, one blank, the clock hour)"};
+  panel.fengzhong = args.Option("minute", "0");
+  if (!birth::MinuteOfText(panel.fengzhong)) throw UsageError{"--minute must be a number 0-59"};
   const std::string calendarKind = args.Option("calendar", "solar");
   if (calendarKind != "solar" && calendarKind != "lunar")
     throw UsageError{"--calendar must be solar or lunar"};
@@ -41,18 +46,6 @@ birth::BirthInputPanel BirthPanelOf(const Args& args) {
 }
 
 std::string SexOf(const Args& args) { return args.Option("sex", "男"); }
-
-int MinuteOf(const Args& args) {
-  const auto m = args.Option("minute");
-  if (!m) return 0;
-  int minute = -1;
-  try {
-    minute = platform::StrToInt(*m);
-  } catch (const platform::ConvertError&) {
-  }
-  if (minute < 0 || minute > 59) throw UsageError{"--minute must be a number 0-59"};
-  return minute;
-}
 
 std::optional<platform::DateValue> TodayOf(const Args& args) {
   const auto today = args.Option("today");

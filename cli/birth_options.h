@@ -23,13 +23,14 @@ void RejectOtherOptions(const Args& args, const std::vector<std::string>& extra 
 // Refuses any positional word (UsageError).
 void RejectPositional(const Args& args);
 
-// The panel as the options fill it; --calendar defaults to solar.  The
-// surname and the given name hold at most four bytes, as the window's boxes
-// do.
+// The panel as the options fill it; --calendar defaults to solar, --minute
+// to 0.  The surname and the given name hold at most four bytes, as the
+// window's boxes do.  --hour takes exactly one of the 24 items of the hour
+// list (birth::HourItems) and --minute a number 0-59: other text is a usage
+// error.  An empty --hour is left to the input checks, as an empty box is.
 birth::BirthInputPanel BirthPanelOf(const Args& args);
-// --sex, 男 when not given; --minute, 0 when not given (0-59).
+// --sex, 男 when not given.
 std::string SexOf(const Args& args);
-int MinuteOf(const Args& args);
 // --today YYYY-MM-DD, the date the age and the year outlook count to; nothing
 // when not given.  A command fixes the clock with it for its run:
 //   const platform::ScopedClock clock(cli::TodayOf(args));

@@ -9,7 +9,6 @@
 #include "birth/birth_input.h"
 #include "cli/birth_options.h"
 #include "cli/command.h"
-#include "platform/errors.h"
 
 namespace {
 
@@ -26,14 +25,12 @@ int RunChart(const cli::Args& args) {
   cli::RejectPositional(args);
   const birth::BirthInputPanel panel = cli::BirthPanelOf(args);
   const std::string sex = cli::SexOf(args);
-  const int minute = cli::MinuteOf(args);
 
   birth::BirthRecord r;
   const std::optional<birth::Birth> b = birth::ReadBirthInput(panel, r, true, true);
   if (!b) return 1;
-  if (!b->hour) throw cli::UsageError{"the hour item must end in a clock hour 0-23"};
   const bazi::FourPillars c =
-      bazi::ComputeFourPillars(b->solar.year, b->solar.month, b->solar.day, *b->hour, minute, sex);
+      bazi::ComputeFourPillars(b->solar.year, b->solar.month, b->solar.day, b->hour, b->minute, sex);
 
   auto line = [](const char* field, const std::string& value) {
     cli::Out(std::string(field) + "\t" + value);
@@ -70,7 +67,7 @@ int RunChart(const cli::Args& args) {
   const int boneMonth = bazi::BoneWeightMonth(b->lunar, c);
   for (int mode = 0; mode < 3; ++mode)
     line(mode == 0 ? "bone0" : mode == 1 ? "bone1" : "bone2",
-         bazi::BoneWeightLine(b->lunar.year, boneMonth, b->lunar.day, *b->hour, mode));
+         bazi::BoneWeightLine(b->lunar.year, boneMonth, b->lunar.day, b->hour, mode));
   return 0;
 }
 

@@ -42,7 +42,6 @@ ReportRequest ReadRequest(const cli::Args& args) {
   ReportRequest r;
   r.panel = cli::BirthPanelOf(args);
   r.inputs.sexText = cli::SexOf(args);
-  r.inputs.minuteText = std::to_string(cli::MinuteOf(args));
   r.today = cli::TodayOf(args);
   return r;
 }

@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "names/pinyin_table.h"
 #include "platform/gbk.h"
+#include "platform/pinyin_table.h"
 #include "textdb/notice.h"
 
 namespace names {
@@ -66,17 +66,17 @@ std::string PinyinLetters(const std::string& name) {
     if (c == 0xA2) {
       if (next < 0xA1) {
         out += '?';
-      } else if (const char* text = SpecialRowText(c, next)) {
+      } else if (const char* text = gbk::SpecialRowText(c, next)) {
         out += text;
       }
     } else if (c == 0xA3) {
       const auto ascii = static_cast<unsigned char>(next - 0x80);
       if (next >= 0x80 && (IsAsciiLetter(ascii) || IsAsciiDigit(ascii))) out += static_cast<char>(ascii);
     } else if (c == 0xA6) {
-      const char* text = SpecialRowText(c, next);
+      const char* text = gbk::SpecialRowText(c, next);
       out += text ? text : "?";
     } else {
-      const char* syllable = c <= 0xFE ? PinyinOf(c, next) : nullptr;
+      const char* syllable = c <= 0xFE ? gbk::PinyinOf(c, next) : nullptr;
       out += syllable && *syllable ? Upper(static_cast<unsigned char>(*syllable)) : '?';
     }
   }

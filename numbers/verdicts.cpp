@@ -174,7 +174,7 @@ std::array<std::string, 81> BuildVerdicts() {
 }
 
 [[noreturn]] void NotAnInteger(const std::string& text) {
-  throw platform::ConvertError("'" + text + "' is not a valid integer value");
+  throw platform::ConvertError::NotAnInteger(text);
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ std::optional<DateValue> ParseDate(std::string_view text) {
 
 DateValue StrToDate(std::string_view text) {
   if (auto v = ParseDate(text)) return *v;
-  throw DateError("'" + std::string(text) + "' is not a valid date");
+  throw DateError::NotADate(text);
 }
 
 std::string FormatDate(const Ymd& ymd) {

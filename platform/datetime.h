@@ -43,8 +43,8 @@ int DayOfWeek(DateValue value);
 // without leading zeros.  Text that names no existing day, or is not of that
 // shape, gives nullopt.
 std::optional<DateValue> ParseDate(std::string_view text);
-// The same, throwing DateError with the conversion message (the error that an
-// event loop shows, e.g. "'2007-2-29' is not a valid date").
+// The same, throwing DateError::NotADate (the error that an event loop shows,
+// “2007-2-29”不是有效的日期。).
 DateValue StrToDate(std::string_view text);
 
 // "yyyy-MM-dd" (fixed width).

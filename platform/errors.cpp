@@ -7,6 +7,25 @@
 #include "platform/gbk.h"
 
 namespace platform {
+namespace {
+
+std::string Quoted(std::string_view text) { return "“" + std::string(text) + "”"; }
+
+}  // namespace
+
+DateError DateError::NotADate(std::string_view text) { return DateError(Quoted(text) + "不是有效的日期。"); }
+
+ConvertError ConvertError::NotAnInteger(std::string_view text) {
+  return ConvertError(Quoted(text) + "不是有效的整数。");
+}
+
+ConvertError ConvertError::NotANumber(std::string_view text) {
+  return ConvertError(Quoted(text) + "不是有效的数值。");
+}
+
+ConvertError ConvertError::NotADateTime(std::string_view text) {
+  return ConvertError(Quoted(text) + "不是有效的日期时间。");
+}
 
 int StrToInt(const std::string& text) {
   const std::string_view s = gbk::TrimmedView(text);
@@ -38,7 +57,7 @@ int StrToInt(const std::string& text) {
     if (neg) v = -v;
     if (v >= INT_MIN && v <= INT_MAX) return static_cast<int>(v);
   }
-  throw ConvertError("'" + text + "' is not a valid integer value");
+  throw ConvertError::NotAnInteger(text);
 }
 
 }  // namespace platform

@@ -15,7 +15,7 @@ class Converter {
  public:
   Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
     if (cd_ == reinterpret_cast<iconv_t>(-1)) {
-      throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
+      throw std::runtime_error(std::string("系统不能把") + from + "文字转换为" + to + "文字（iconv）。");
     }
   }
   ~Converter() { iconv_close(cd_); }

@@ -1,5 +1,5 @@
 // The input panel of a birth as the tests fill it: 张三, blood type A型,
-// solar calendar, unless a test says otherwise.
+// minute 0, solar calendar, unless a test says otherwise.
 #pragma once
 
 #include "birth/birth_input.h"
@@ -16,6 +16,7 @@ inline birth::BirthInputPanel BirthPanel(const char* y, const char* m, const cha
   p.sMonth = m;
   p.sDay = d;
   p.sHour = hour;
+  p.fengzhong = "0";
   return p;
 }
 

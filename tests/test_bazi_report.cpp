@@ -32,6 +32,17 @@ const char* const kDivider =
 const char* const kSeason = "火处寒冬，喜木生扶";
 const char* const kAdvice = "丙火生于仲冬，先取壬水，后用戊土";
 
+// The sex, and the minute the panel's minute list holds.
+struct Inputs {
+  const char* sex = "男";
+  const char* minute = "5";
+  bazi::ReportInputs Report() const { return {sex}; }
+  birth::BirthInputPanel With(birth::BirthInputPanel panel) const {
+    panel.fengzhong = minute;
+    return panel;
+  }
+};
+
 // One program folder: the stems-and-branches and bone-weight databases and
 // the seven spirit-star files.  The tables hold what the fixture birth
 // (1990-1-1 at 0:05, day master 丙) needs, with one sound element missing.
@@ -86,19 +97,17 @@ class Report : public ::testing::Test {
                                     const char* hour = "子 0", const char* blood = "A型") {
     return birth_test::BirthPanel(y, m, d, hour, blood);
   }
-  static bazi::ReportInputs Inputs(const char* sex = "男", const char* minute = "5") { return {sex, minute}; }
-
-  Lines Full(const birth::BirthInputPanel& panel, const bazi::ReportInputs& in = Inputs()) {
+  Lines Full(const birth::BirthInputPanel& panel, const Inputs& in = Inputs()) {
     birth::MemoryPane pane;
-    EXPECT_TRUE(bazi::RunBaziCommand(panel, record_, pane, in));
+    EXPECT_TRUE(bazi::RunBaziCommand(in.With(panel), record_, pane, in.Report()));
     EXPECT_TRUE(pane.shown);
     EXPECT_EQ(pane.rewinds, 1);
     return pane.lines;
   }
-  Lines Section(int section, const birth::BirthInputPanel& panel,
-                const bazi::ReportInputs& in = Inputs(), int expectedRewinds = -1) {
+  Lines Section(int section, const birth::BirthInputPanel& panel, const Inputs& in = Inputs(),
+                int expectedRewinds = -1) {
     birth::MemoryPane pane;
-    EXPECT_TRUE(bazi::WriteBirthSectionReport(section, panel, record_, pane, in));
+    EXPECT_TRUE(bazi::WriteBirthSectionReport(section, in.With(panel), record_, pane, in.Report()));
     EXPECT_FALSE(pane.shown);
     if (expectedRewinds < 0) expectedRewinds = section == 0 ? 0 : 1;
     EXPECT_EQ(pane.rewinds, expectedRewinds);
@@ -272,7 +281,7 @@ TEST_F(Report, SectionsLineByLine) {
 
   birth::MemoryPane pane;
   pane.Append("kept");
-  EXPECT_FALSE(bazi::WriteBirthSectionReport(2, Panel("1990", "1", "1"), record_, pane, Inputs()));
+  EXPECT_FALSE(bazi::WriteBirthSectionReport(2, Panel("1990", "1", "1"), record_, pane, Inputs().Report()));
   EXPECT_EQ(pane.lines, Lines{"kept"});
 }
 
@@ -299,7 +308,7 @@ TEST_F(Report, ColumnsFollowTheStartAge) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.q);
-    const Lines got = Full(Panel("2024", c.month, c.day, "午 12"), Inputs(c.sex, "0"));
+    const Lines got = Full(Panel("2024", c.month, c.day, "午 12"), Inputs{c.sex, "0"});
     const int start = IndexStartingWith(got, "起运：");
     ASSERT_GE(start, 0);
     EXPECT_EQ(got[static_cast<std::size_t>(start)], "起运：" + std::to_string(c.q) + "岁");
@@ -339,28 +348,28 @@ TEST_F(Report, ColumnsFollowTheStartAge) {
 
 TEST_F(Report, BackwardMinorLuckCountsTheHourPillarDown) {
   // 1949-10-01 is a 甲子 day; a man of the 己丑 year counts backward.
-  const Lines got = Full(Panel("1949", "10", "1"), Inputs("男", "0"));
+  const Lines got = Full(Panel("1949", "10", "1"), Inputs{"男", "0"});
   const int minor = IndexStartingWith(got, "小运：");
   ASSERT_GE(minor, 0);
   EXPECT_EQ(got[static_cast<std::size_t>(minor)].substr(0, 10), "小运：甲子");
   EXPECT_EQ(got[static_cast<std::size_t>(minor + 2)].substr(0, 10), "      癸亥");
   EXPECT_EQ(got[static_cast<std::size_t>(minor + 4)].substr(0, 10), "      壬戌");
   // The woman of the same birth counts forward.
-  const Lines woman = Full(Panel("1949", "10", "1"), Inputs("女", "0"));
+  const Lines woman = Full(Panel("1949", "10", "1"), Inputs{"女", "0"});
   const int wminor = IndexStartingWith(woman, "小运：");
   EXPECT_EQ(woman[static_cast<std::size_t>(wminor + 2)].substr(0, 10), "      乙丑");
 }
 
 TEST_F(Report, LeapMonthLeavesOutTheSeasonLineOfTheFullReportOnly) {
   // 2023-3-22 is the first day of the leap second month.
-  const Lines full = Full(Panel("2023", "3", "22", "巳 10"), Inputs("男", "0"));
+  const Lines full = Full(Panel("2023", "3", "22", "巳 10"), Inputs{"男", "0"});
   const int advice = IndexStartingWith(full, "穷通宝鉴调候用神：");
   ASSERT_GE(advice, 3);
   EXPECT_EQ(full[static_cast<std::size_t>(advice - 1)], "");
   EXPECT_EQ(full[static_cast<std::size_t>(advice - 2)], "");
   EXPECT_EQ(IndexStartingWith(full, "用神喜忌"), -1);
 
-  const Lines section = Section(0, Panel("2023", "3", "22", "巳 10"), Inputs("男", "0"));
+  const Lines section = Section(0, Panel("2023", "3", "22", "巳 10"), Inputs{"男", "0"});
   const int season = IndexStartingWith(section, "四季用神：日主天干");
   ASSERT_GE(season, 0);
   EXPECT_NE(section[static_cast<std::size_t>(season)].find("生于春季，"), std::string::npos);
@@ -386,16 +395,16 @@ TEST_F(Report, BloodTypeReadings) {
 TEST_F(Report, BoneWeightOfABirthBeforeTheJieInstant) {
   // 2024-03-05 at 8:00, before 惊蛰 at 10:23, lunar 2024-1-25: the full
   // report weighs month 12 (1.2 + 0.9 + 1.5 + 0.8), the section month 1.
-  const Lines full = Full(Panel("2024", "3", "5", "辰 8"), Inputs("男", "0"));
+  const Lines full = Full(Panel("2024", "3", "5", "辰 8"), Inputs{"男", "0"});
   const int bone = IndexOf(full, "袁天罡称骨算命：");
   ASSERT_GE(bone, 0);
   EXPECT_EQ(full[static_cast<std::size_t>(bone + 1)], "你的骨重为：4两4钱");
   EXPECT_EQ(full[static_cast<std::size_t>(bone + 2)], "骨重诗评：四两四钱诗");
-  const Lines section = Section(1, Panel("2024", "3", "5", "辰 8"), Inputs("男", "0"));
+  const Lines section = Section(1, Panel("2024", "3", "5", "辰 8"), Inputs{"男", "0"});
   EXPECT_EQ(section[section.size() - 5], "你的骨重为：4两1钱");
   EXPECT_EQ(section[section.size() - 3], "骨重解评：四两一钱解");
   // After the instant the month is not moved.
-  const Lines later = Full(Panel("2024", "3", "5", "午 11"), Inputs("男", "0"));
+  const Lines later = Full(Panel("2024", "3", "5", "午 11"), Inputs{"男", "0"});
   EXPECT_EQ(later[static_cast<std::size_t>(IndexOf(later, "袁天罡称骨算命：") + 1)], "你的骨重为：4两1钱");
 }
 
@@ -414,7 +423,7 @@ TEST_F(Report, AgeCountsCalendarYears) {
   for (int todayYear : {2024, 2025}) {
     birth::MemoryPane pane;
     const platform::ScopedClock newYear(platform::EncodeDate(todayYear, 1, 1));
-    ASSERT_TRUE(bazi::WriteBirthSectionReport(0, Panel("1990", "12", "31"), record_, pane, Inputs("女", "0")));
+    ASSERT_TRUE(bazi::WriteBirthSectionReport(0, Panel("1990", "12", "31"), record_, pane, {"女"}));
     EXPECT_EQ(pane.lines[0], "姓名：张三  性别：女  生肖：马  星座：摩羯座  血型：A型  年龄：" +
                                  std::to_string(todayYear - 1990) + "岁");
   }
@@ -443,28 +452,35 @@ TEST_F(Report, AnErrorEndsTheReportSilentlyWithTheLinesSoFar) {
   EXPECT_EQ(noBones.back(), "袁天罡称骨算命：");
   const Lines noBoneSection = Section(1, Panel("1990", "1", "1"), Inputs(), 0);
   EXPECT_EQ(noBoneSection.back(), "--【袁天罡称骨算命】--------------------------------------------------------");
-
-  // A minute that is no number (or no minute of an hour) stops at the chart.
-  for (const char* minute : {"", "x", "60"}) {
-    const Lines got = Full(Panel("1990", "1", "1"), Inputs("男", minute));
-    EXPECT_EQ(got.back(), std::string("生日（农历）：己巳(蛇年)十二月初五子时") + minute + "分") << minute;
-  }
-  // So does an hour item whose clock hour is no hour of a day.
-  const Lines badHour = Full(Panel("1990", "1", "1", "子 99"));
-  EXPECT_EQ(badHour.back(), "生日（农历）：己巳(蛇年)十二月初五子时5分");
   EXPECT_TRUE(notices_.notices.empty());
 }
 
+// A blood type, an hour or a minute the reports cannot use is refused
+// before the first line, by the full report and by the sections alike.
 TEST_F(Report, AFailedCheckWritesNothing) {
-  birth::MemoryPane pane;
-  pane.Append("earlier report");
-  auto panel = Panel("1990", "1", "1");
-  panel.xuxing = " ";
-  EXPECT_FALSE(bazi::RunBaziCommand(panel, record_, pane, Inputs()));
-  EXPECT_FALSE(bazi::WriteBirthSectionReport(9, panel, record_, pane, Inputs()));
-  EXPECT_EQ(pane.lines, Lines{"earlier report"});
-  EXPECT_FALSE(pane.shown);
-  EXPECT_EQ(notices_.notices, (Lines{"血型不能为空!", "血型不能为空!"}));
+  struct Case {
+    const char *blood, *hour, *minute, *notice;
+  } cases[] = {
+      {" ", "子 0", "5", "血型不能为空!"},
+      {"A型", "午 99", "5", "请选择出生时辰!"},
+      {"A型", "abc", "5", "请选择出生时辰!"},
+      {"A型", "子 0", "", "请选择出生分钟!"},
+      {"A型", "子 0", "x", "请选择出生分钟!"},
+      {"A型", "子 0", "60", "请选择出生分钟!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.hour) + "/" + c.minute);
+    notices_.notices.clear();
+    birth::MemoryPane pane;
+    pane.Append("earlier report");
+    auto panel = Panel("1990", "1", "1", c.hour, c.blood);
+    panel.fengzhong = c.minute;
+    EXPECT_FALSE(bazi::RunBaziCommand(panel, record_, pane, Inputs().Report()));
+    EXPECT_FALSE(bazi::WriteBirthSectionReport(9, panel, record_, pane, Inputs().Report()));
+    EXPECT_EQ(pane.lines, Lines{"earlier report"});
+    EXPECT_FALSE(pane.shown);
+    EXPECT_EQ(notices_.notices, (Lines{c.notice, c.notice}));
+  }
 }
 
 TEST_F(Report, SectionFillsTheLunarNumbersOfTheCurrentBirth) {

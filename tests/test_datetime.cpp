@@ -57,4 +57,22 @@ TEST(Convert, StrToInt) {
   for (const char* bad : {"", "12a", "a", "99999999999", "- 3"}) EXPECT_THROW(StrToInt(bad), ConvertError) << bad;
 }
 
+// What the error box shows for text that converts to nothing: the text as
+// typed, in Chinese quotes, and what it is not, in Chinese.
+TEST(Convert, ErrorsSayWhatIsWrongInChinese) {
+  auto message = [](auto convert) -> std::string {
+    try {
+      convert();
+    } catch (const std::exception& e) {
+      return e.what();
+    }
+    return "(no error)";
+  };
+  EXPECT_EQ(message([] { StrToDate("1990-2-30"); }), "“1990-2-30”不是有效的日期。");
+  EXPECT_EQ(message([] { StrToInt(""); }), "“”不是有效的整数。");
+  EXPECT_EQ(message([] { StrToInt(" 壹 "); }), "“ 壹 ”不是有效的整数。");
+  EXPECT_EQ(ConvertError::NotANumber("1,5").what(), std::string("“1,5”不是有效的数值。"));
+  EXPECT_EQ(ConvertError::NotADateTime("25:00").what(), std::string("“25:00”不是有效的日期时间。"));
+}
+
 }  // namespace

@@ -348,9 +348,9 @@ TEST_F(MainWindowTest, PanelInputReadsTrimmedTextsAndTheCalendarKind) {
   EXPECT_EQ(in.xuxing, "A型");
   EXPECT_EQ(in.sYear, "1990");
   EXPECT_EQ(in.sHour, "子 0");
+  EXPECT_EQ(in.fengzhong, "0");
   EXPECT_TRUE(in.solarCalendar);
   EXPECT_EQ(window->SexText(), "男");
-  EXPECT_EQ(window->MinuteText(), "0");
 
   auto* comDate = Child<QComboBox>("ComDate");
   comDate->setCurrentIndex(1);
@@ -656,7 +656,7 @@ TEST_F(MainWindowTest, AnErrorLeavingACommandIsShownAndTheProgramGoesOn) {
 
   window->RunCommand({app::Action::BaziReport, "", 0});
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0], "'2007-2-29' is not a valid date");
+  EXPECT_EQ(errors[0], "“2007-2-29”不是有效的日期。");
   EXPECT_EQ(window->Report().LineCount(), 1);  // what was written stays
 
   window->RunCommand({app::Action::NameReport, "", 0});  // a silent stop shows nothing
@@ -669,7 +669,7 @@ TEST_F(MainWindowTest, AnErrorLeavingACommandIsShownAndTheProgramGoesOn) {
 class ThrowingObject : public QObject {
  public:
   bool event(QEvent* e) override {
-    if (e->type() == QEvent::User) throw platform::ConvertError("'x' is not a valid integer value");
+    if (e->type() == QEvent::User) throw platform::ConvertError::NotAnInteger("x");
     return QObject::event(e);
   }
 };
@@ -679,7 +679,7 @@ TEST_F(MainWindowTest, TheEventLoopCatchesWhatEscapesAHandler) {
   QCoreApplication::postEvent(&target, new QEvent(QEvent::User));
   QCoreApplication::processEvents();
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0], "'x' is not a valid integer value");
+  EXPECT_EQ(errors[0], "“x”不是有效的整数。");
 }
 
 // Closes the next modal box once it is up, reporting its title, text and icon.
@@ -715,9 +715,9 @@ TEST_F(MainWindowTest, NoticeBoxAndErrorBox) {
   BoxSeen error;
   CloseNextBox(error);
   window->Dispatcher().Set(app::Action::BaziReport,
-                           [](const app::Command&) { throw platform::ConvertError("'壹' is not a valid integer value"); });
+                           [](const app::Command&) { throw platform::ConvertError::NotAnInteger("壹"); });
   window->RunCommand({app::Action::BaziReport, "", 0});
-  EXPECT_EQ(error.text, "'壹' is not a valid integer value");
+  EXPECT_EQ(error.text, "“壹”不是有效的整数。");
   EXPECT_EQ(error.icon, QMessageBox::Critical);
   EXPECT_EQ(error.buttons, 1);
 }

@@ -12,9 +12,9 @@
 
 #include "names/name_change.h"
 #include "names/numerology.h"
-#include "names/pinyin_table.h"
 #include "names/surname_origin.h"
 #include "platform/gbk.h"
+#include "platform/pinyin_table.h"
 #include "textdb/connection.h"
 #include "textdb/query.h"
 
@@ -188,7 +188,7 @@ TEST(NameChangePatterns, EveryHeavenElementFindsBestPatterns) {
 
 // Reading of one double-byte character.
 std::string Pinyin(const std::string& g) {
-  const char* s = names::PinyinOf(static_cast<unsigned char>(g[0]), static_cast<unsigned char>(g[1]));
+  const char* s = gbk::PinyinOf(static_cast<unsigned char>(g[0]), static_cast<unsigned char>(g[1]));
   return s ? s : "(none)";
 }
 
@@ -206,26 +206,26 @@ TEST(PinyinTable, Readings) {
 
 TEST(PinyinTable, IndexStaysInsideTheSyllableList) {
   std::set<std::string> seen;
-  for (int i = 1; i <= names::kPinyinSyllableCount; ++i) {
-    const std::string s = names::PinyinSyllables[i];
+  for (int i = 1; i <= gbk::kPinyinSyllableCount; ++i) {
+    const std::string s = gbk::PinyinSyllables[i];
     EXPECT_FALSE(s.empty());
     EXPECT_EQ(s.find_first_not_of("abcdefghijklmnopqrstuvwxyz"), std::string::npos) << s;
     EXPECT_TRUE(seen.insert(s).second) << s;
     if (i > 1) {
-      EXPECT_LT(std::string(names::PinyinSyllables[i - 1]), s);
+      EXPECT_LT(std::string(gbk::PinyinSyllables[i - 1]), s);
     }
   }
   int withReading = 0;
   for (int lead = 0x81; lead <= 0xFE; ++lead)
     for (int trail = 0x40; trail <= 0xFE; ++trail) {
-      const int i = names::PinyinIndex(lead, trail);
-      EXPECT_LE(i, names::kPinyinSyllableCount);
+      const int i = gbk::PinyinIndex(lead, trail);
+      EXPECT_LE(i, gbk::kPinyinSyllableCount);
       if (i) ++withReading;
     }
-  EXPECT_EQ(withReading, names::kCharactersWithReading);
-  EXPECT_EQ(names::PinyinIndex(0x41, 0x41), 0);
-  EXPECT_EQ(names::PinyinIndex(0xFF, 0xA1), 0);
-  EXPECT_EQ(names::PinyinIndex(0xB0, 0xFF), 0);
+  EXPECT_EQ(withReading, gbk::kCharactersWithReading);
+  EXPECT_EQ(gbk::PinyinIndex(0x41, 0x41), 0);
+  EXPECT_EQ(gbk::PinyinIndex(0xFF, 0xA1), 0);
+  EXPECT_EQ(gbk::PinyinIndex(0xB0, 0xFF), 0);
 }
 
 TEST(PinyinTable, SpecialRows) {
@@ -240,14 +240,14 @@ TEST(PinyinTable, SpecialRows) {
       {0xA6, 0xC1, "A"},  {0xA6, 0xD7, "PS"}, {0xA6, 0xD8, "O"},
   };
   for (const auto& t : cases) {
-    const char* s = names::SpecialRowText(t.lead, t.trail);
+    const char* s = gbk::SpecialRowText(t.lead, t.trail);
     ASSERT_NE(s, nullptr) << std::hex << t.lead << " " << t.trail;
     EXPECT_STREQ(s, t.text) << std::hex << t.lead << " " << t.trail;
   }
   // Between the ranges, and outside these rows: nothing of their own.
   for (auto [lead, trail] : {std::pair{0xA2, 0xAB}, {0xA2, 0xE3}, {0xA2, 0xFD}, {0xA2, 0x80},
                              {0xA6, 0xB9}, {0xA6, 0xD9}, {0xA3, 0xC1}, {0xB0, 0xA1}})
-    EXPECT_EQ(names::SpecialRowText(lead, trail), nullptr) << std::hex << lead << " " << trail;
+    EXPECT_EQ(gbk::SpecialRowText(lead, trail), nullptr) << std::hex << lead << " " << trail;
 }
 
 // The surname-origin table: every surname of the classic Hundred Family
@@ -299,6 +299,38 @@ TEST(SurnameTable, ListsEverySurnameOnce) {
   EXPECT_EQ(classic.size(), 502u);
   for (const std::string& s : classic) EXPECT_TRUE(listed.count(s)) << Show(s);
   for (const std::string& s : Words(kCommonSurnamesOutsideClassic)) EXPECT_TRUE(listed.count(s)) << Show(s);
+}
+
+// The dialog's list is in pinyin order, surnames of one reading by strokes.
+// Each row: known neighbours, in the order the list must show them, with
+// at most a few surnames between them.
+TEST(SurnameTable, TheListIsInPinyinOrder) {
+  names::SurnameOriginForm form;
+  form.Open();
+  const std::vector<std::string>& list = form.Surnames();
+  ASSERT_FALSE(list.empty());
+  EXPECT_EQ(list.front(), "艾");
+  const std::vector<std::vector<std::string>> rows = {
+      {"艾", "爱", "安", "敖", "巴"},
+      {"曲", "屈", "瞿", "权"},      // qu 6, 8, 18 strokes
+      {"曹", "岑"},                  // cao, cen
+      {"车", "陈", "谌", "成", "程"},  // che, chen 7, 11 strokes, cheng 6, 12
+      {"卢", "鲁", "栾", "罗"},      // lu 5, 12 strokes; luan; luo
+      {"顾", "毌丘", "关", "官"},    // 毌 reads guan with 4 strokes: under G, not first
+      {"欧", "欧阳", "潘"},
+      {"左", "左丘"},                // the end of the list
+  };
+  auto at = [&](const std::string& s) {
+    return static_cast<long>(std::find(list.begin(), list.end(), s) - list.begin());
+  };
+  for (const auto& row : rows) {
+    for (std::size_t i = 1; i < row.size(); ++i) {
+      const long from = at(row[i - 1]), to = at(row[i]);
+      EXPECT_LT(from, to) << Show(row[i - 1]) << " / " << Show(row[i]);
+      EXPECT_LE(to - from, 5) << Show(row[i - 1]) << " / " << Show(row[i]);
+    }
+  }
+  EXPECT_EQ(list.back(), "左丘");
 }
 
 TEST(SurnameTable, EveryOriginIsTwoParagraphsWithNotableBearers) {

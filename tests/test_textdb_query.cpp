@@ -158,9 +158,42 @@ TEST_F(TextDbQuery, TableNamedByANumberAndLeftOfText) {
   EXPECT_EQ(Column0(vf, "Select title from sancai where djc = 1 and left(title,1) = '木'"), "木火土|木火火");
 }
 
-TEST_F(TextDbQuery, OrderByFollowsGbkOrder) {
-  // GBK keeps the common characters in the order of their readings.
-  EXPECT_EQ(Column0(textdb::BirthDbConnection(), "Select xingl,id from xing order by xingl"), "阿|李|王|张|赵");
+// Chinese text sorts by the pinyin of each character, then by its strokes,
+// not by its GBK bytes (which put 瞿 and 岑 after 赵 and 毌丘 before 阿).
+TEST_F(TextDbQuery, OrderBySortsByPinyinThenStrokes) {
+  dir.Exec("VelBirth.dll",
+           "insert into xing values (6, '瞿', ''), (7, '曲', ''), (8, '屈', ''), (9, '岑', ''), (10, '陈', ''),"
+           " (11, '程', ''), (12, '栾', ''), (13, '卢', ''), (14, '鲁', ''), (15, '毌丘', '')");
+  const std::string vb = textdb::BirthDbConnection();
+  EXPECT_EQ(Column0(vb, "Select xingl,id from xing order by xingl"),
+            "阿|岑|陈|程|毌丘|李|卢|鲁|栾|曲|屈|瞿|王|张|赵");
+  EXPECT_EQ(Column0(vb, "Select xingl from xing where xingl > '瞿' order by xingl desc"), "赵|张|王");
+  // 里 reads li with 7 strokes as 李 does, and still is another character.
+  EXPECT_EQ(Column0(vb, "Select intro from xing where xingl = '里'"), "");
+  EXPECT_EQ(Column0(vb, "Select intro from xing where xingl = '李 '"), "b");
+}
+
+// The engine sorts and compares with the text collation on the assumption
+// that it is a total order; a violation can make it lose or repeat rows.
+// Over a sample of letters in both cases, trailing blanks, symbols, Chinese
+// characters and characters GBK does not have (é, ß, an emoji).
+TEST_F(TextDbQuery, TheTextCollationIsATotalOrder) {
+  dir.Exec("VelFile.dll",
+           "create table k (v TEXT);"
+           "insert into k values ('abc'), ('ABC'), ('abc '), ('abd'), ('ab'), (''), ('1'), ('，'), ('①'), ('Ａ'),"
+           " ('阿'), ('李'), ('里'), ('李四'), ('瞿'), ('曲'), ('毌丘'), ('齄'), ('丂'), ('龘'), ('?'),"
+           " (char(233)), (char(223)), (char(128512)), ('a' || char(233)), ('a' || char(232)), (char(233) || '李');");
+  const std::string vf = textdb::MainDbConnection();
+  EXPECT_EQ(Column0(vf, "select count(*) from k a, k b where a.v < b.v COLLATE ZVTEXT and b.v < a.v COLLATE ZVTEXT"),
+            "0");
+  EXPECT_EQ(Column0(vf, "select count(*) from k a, k b, k c where a.v < b.v COLLATE ZVTEXT and "
+                        "b.v < c.v COLLATE ZVTEXT and not (a.v < c.v COLLATE ZVTEXT)"),
+            "0");
+  EXPECT_EQ(Column0(vf, "select count(*) from k a, k b, k c where a.v = b.v COLLATE ZVTEXT and "
+                        "b.v = c.v COLLATE ZVTEXT and not (a.v = c.v COLLATE ZVTEXT)"),
+            "0");
+  // Equal only for the letter case and trailing blanks: abc, ABC and 'abc '.
+  EXPECT_EQ(Column0(vf, "select count(*) from k a, k b where a.rowid <> b.rowid and a.v = b.v COLLATE ZVTEXT"), "6");
 }
 
 TEST_F(TextDbQuery, TypedReads) {

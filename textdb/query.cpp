@@ -64,7 +64,11 @@ std::string FormatReal(double v) {
   return buf;
 }
 
-std::string Utf8Error(sqlite3* db) { return gbk::FromUtf8(sqlite3_errmsg(db)); }
+constexpr const char* kClosedQuery = "查询没有打开，不能读取字段。";
+
+// The database engine's own message, after a Chinese heading that says
+// which step failed.
+std::string EngineError(const char* heading, sqlite3* db) { return heading + gbk::FromUtf8(sqlite3_errmsg(db)); }
 
 struct Statement {
   sqlite3_stmt* stmt = nullptr;
@@ -105,7 +109,7 @@ std::string Field::AsString() const {
 int Field::AsInteger() const {
   auto checked = [this](long double v) {
     if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-      throw platform::ConvertError("'" + AsString() + "' is not a valid integer value");
+      throw platform::ConvertError::NotAnInteger(AsString());
     return static_cast<int>(v);
   };
   switch (type_) {
@@ -139,7 +143,7 @@ double Field::AsFloat() const {
       if (first != last && *first == '+') ++first;
       auto [ptr, ec] = std::from_chars(first, last, v);
       if (t.empty() || ec != std::errc() || ptr != last || !std::isfinite(v))
-        throw platform::ConvertError("'" + text_ + "' is not a valid floating point value");
+        throw platform::ConvertError::NotANumber(text_);
       return v;
     }
   }
@@ -157,7 +161,7 @@ platform::DateValue Field::AsDateTime() const {
     case Type::Text:
     case Type::Blob:
       if (auto v = platform::ParseDateTime(text_)) return *v;
-      throw platform::ConvertError("'" + text_ + "' is not a valid date and time");
+      throw platform::ConvertError::NotADateTime(text_);
   }
   return 0;
 }
@@ -272,7 +276,7 @@ ConnectionPool& Pool() {
 void Query::Connect() {
   if (db_) return;
   std::string path = DataSourcePath(connection_);
-  if (path.empty()) throw DbError("Could not find installable ISAM.");
+  if (path.empty()) throw DbError("连接字符串没有指明数据库文件。");
   FileStamp stamp;
   const bool exists = StampOf(path, stamp);
   if (exists) {
@@ -287,10 +291,10 @@ void Query::Connect() {
   int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK || !exists) {
     sqlite3_close_v2(db);
-    throw DbError("Could not find file '" + gbk::FromUtf8(path) + "'.");
+    throw DbError("找不到数据库文件“" + gbk::FromUtf8(path) + "”。");
   }
   if (RegisterDialect(db) != SQLITE_OK) {
-    std::string msg = Utf8Error(db);
+    std::string msg = EngineError("无法打开数据库：", db);
     sqlite3_close_v2(db);
     throw DbError(msg);
   }
@@ -331,18 +335,18 @@ void Query::Open() {
   Statement st;
   const char* tail = nullptr;
   int rc = sqlite3_prepare_v2(db_, text.c_str(), static_cast<int>(text.size()), &st.stmt, &tail);
-  if (rc != SQLITE_OK) throw DbError(Utf8Error(db_));
-  if (!st.stmt) throw DbError("Command text was not set for the command object.");
+  if (rc != SQLITE_OK) throw DbError(EngineError("查询语句有误：", db_));
+  if (!st.stmt) throw DbError("没有设置查询语句。");
   // Whatever follows the first statement (a second one, or text after a
   // stray NUL byte) is refused rather than ignored.
   const char* end = text.data() + text.size();
   for (const char* p = tail ? tail : end; p < end; ++p) {
     if (*p != ';' && !std::isspace(static_cast<unsigned char>(*p)))
-      throw DbError("Characters found after end of SQL statement.");
+      throw DbError("查询语句结束后还有多余的字符。");
   }
   const int columns = sqlite3_column_count(st.stmt);
   if (columns == 0 || !sqlite3_stmt_readonly(st.stmt))
-    throw DbError("CommandText does not return a result set.");
+    throw DbError("查询语句不返回记录。");
 
   std::vector<std::string> names;
   std::vector<bool> dates;
@@ -362,7 +366,7 @@ void Query::Open() {
   for (;;) {
     rc = sqlite3_step(st.stmt);
     if (rc == SQLITE_DONE) break;
-    if (rc != SQLITE_ROW) throw DbError(Utf8Error(db_));
+    if (rc != SQLITE_ROW) throw DbError(EngineError("读取数据库出错：", db_));
     std::vector<Field> row(static_cast<std::size_t>(columns));
     for (int c = 0; c < columns; ++c) {
       Field& f = row[static_cast<std::size_t>(c)];
@@ -443,9 +447,9 @@ const Field& Query::Current(std::size_t column) const {
 }
 
 const Field& Query::Fields(int index) const {
-  if (!active_) throw DbError("Cannot perform this operation on a closed dataset");
+  if (!active_) throw DbError(kClosedQuery);
   if (index < 0 || index >= FieldCount())
-    throw DbError("List index out of bounds (" + std::to_string(index) + ")");
+    throw DbError("字段序号" + std::to_string(index) + "超出范围。");
   return Current(static_cast<std::size_t>(index));
 }
 
@@ -458,9 +462,9 @@ const Field* Query::FindField(const std::string& name) const {
 }
 
 const Field& Query::FieldByName(const std::string& name) const {
-  if (!active_) throw DbError("Cannot perform this operation on a closed dataset");
+  if (!active_) throw DbError(kClosedQuery);
   const Field* f = FindField(name);
-  if (!f) throw DbError("Field '" + name + "' not found");
+  if (!f) throw DbError("找不到字段“" + name + "”。");
   return *f;
 }
 

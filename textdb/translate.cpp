@@ -11,6 +11,7 @@
 
 #include "platform/datetime.h"
 #include "platform/gbk.h"
+#include "platform/text_order.h"
 #include "textdb/errors.h"
 
 namespace textdb {
@@ -54,7 +55,7 @@ bool IsNumber(std::string_view w) {
 }
 
 [[noreturn]] void DateSyntax(std::string_view literal) {
-  throw DbError(gbk::FromUtf8("Syntax error in date in query expression '" + std::string(literal) + "'."));
+  throw DbError("查询语句中的日期“" + gbk::FromUtf8(literal) + "”有语法错误。");
 }
 
 std::vector<Token> Tokenize(std::string_view s) {
@@ -424,16 +425,15 @@ int TextCollation(void*, int n1, const void* p1, int n2, const void* p2) {
   if (i == na) return -1;
   if (i == nb) return 1;
   if (a[i] < 0x80 && b[i] < 0x80) return Fold(a[i]) < Fold(b[i]) ? -1 : 1;
-  // Characters outside ASCII order as their GBK bytes (the common characters
-  // of GBK stand in the order of their readings).
+  // From the first character that differs on, the texts sort as a Chinese
+  // system sorts them (by pinyin, then strokes).
   std::size_t k = i;
   while (k > 0 && (a[k] & 0xC0) == 0x80) --k;
-  std::string ga = gbk::FromUtf8(std::string_view(reinterpret_cast<const char*>(a + k), na - k));
-  std::string gb = gbk::FromUtf8(std::string_view(reinterpret_cast<const char*>(b + k), nb - k));
-  int r = CompareFolded(reinterpret_cast<const unsigned char*>(ga.data()), ga.size(),
-                        reinterpret_cast<const unsigned char*>(gb.data()), gb.size());
-  if (r != 0) return r;
-  // Distinct texts that GBK cannot tell apart still differ.
+  const std::string ga = gbk::FromUtf8(std::string_view(reinterpret_cast<const char*>(a + k), na - k));
+  const std::string gb = gbk::FromUtf8(std::string_view(reinterpret_cast<const char*>(b + k), nb - k));
+  if (const int r = gbk::CompareInSortOrder(ga, gb)) return r;
+  // Distinct texts that GBK cannot tell apart (characters it lacks become
+  // '?') still differ, in a fixed order: the comparison stays a total order.
   return CompareFolded(a + k, na - k, b + k, nb - k);
 }
 

@@ -19,7 +19,9 @@
 //
 // ZVTEXT is the comparison of text keys: letters compare without regard to
 // case, trailing blanks are ignored (so jiazi = '甲子 ' finds the row 甲子),
-// and other characters order as their GBK bytes do.  ZVDATE compares two
+// and Chinese text sorts as a Chinese system sorts it, by the pinyin of each
+// character, then by its strokes (gbk::CompareInSortOrder); texts that differ
+// otherwise never compare equal.  ZVDATE compares two
 // date-time texts as moments when both read as dates.  `like` keeps its own
 // rules: '%' and '_' are the wildcards and match whole characters.  Numbers
 // compared with quoted text compare as numbers (the column's type decides).

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "calendar/ganzhi.h"
+#include "birth/birth_input.h"
 
 namespace app {
 namespace {
@@ -78,11 +78,8 @@ const ListSetup& DayList() {
 
 const ListSetup& HourList() {
   static const ListSetup setup = [] {
-    // Each clock hour with the earthly branch of its double hour; 23 o'clock
-    // already belongs to the next day's 子 hour.
     ListSetup s;
-    for (int h = 0; h < 24; ++h)
-      s.items.push_back(calendar::BranchName((h + 1) / 2 % 12) + " " + std::to_string(h));
+    s.items = birth::HourItems();
     s.initialText = s.items[0];
     s.initialIndex = 0;
     s.dropDownRows = 24;

@@ -590,13 +590,13 @@ birth::BirthInputPanel MainWindow::PanelInput() const {
   in.sMonth = Trimmed(panel_->sMonth->currentText());
   in.sDay = Trimmed(panel_->sDay->currentText());
   in.sHour = Trimmed(panel_->sHour->currentText());
+  in.fengzhong = Trimmed(panel_->fengzhong->currentText());
   in.solarCalendar = SelectedItem(panel_->comDate) == 0;
   return in;
 }
 
 std::string MainWindow::SexText() const { return Trimmed(panel_->sex->currentText()); }
 
-std::string MainWindow::MinuteText() const { return Trimmed(panel_->fengzhong->currentText()); }
 
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);

@@ -39,11 +39,10 @@ class MainWindow : public QMainWindow {
   QPlainTextEdit& WorkMemo() { return *memo1_; }
   QPlainTextEdit& ShenshaMemo() { return *memoShensha_; }
 
-  // The input panel as a birth command reads it, and the two inputs that the
-  // reports read themselves (sex and birth minute), trimmed GBK.
+  // The input panel as a birth command reads it (birth minute included), and
+  // the sex, which the reports read themselves; trimmed GBK.
   birth::BirthInputPanel PanelInput() const;
   std::string SexText() const;
-  std::string MinuteText() const;
   birth::BirthRecord& Record() { return record_; }
 
   // The main window's two queries, connected to the main text database when

@@ -26,7 +26,7 @@ REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 GENERATORS = {
     "charsets": (
         "tools/charsets/gen_charsets.py", ["--out", "{root}"], [],
-        ["data/VelFile/bihua.tsv", "names/pinyin_table.h", "names/pinyin_table.cpp"]),
+        ["data/VelFile/bihua.tsv", "platform/pinyin_table.h", "platform/pinyin_table.cpp"]),
     "sancai": (
         "tools/gen_sancai.py", ["{root}/data/VelFile"], ["data/VelFile/81.tsv"],
         ["data/VelFile/sancai.tsv", "data/VelFile/sancai2009.tsv", "data/VelFile/namefx.tsv"]),
