@@ -136,7 +136,7 @@ platform::DateValue Birth::SolarDay() const { return platform::EncodeDate(solar.
 std::optional<Birth> ReadBirthInput(const BirthInputPanel& panel, BirthRecord& record,
                                     bool withBloodType, bool withLunarNumbers) {
   if (!Take(panel.nameA, record.Surname, kNoSurnameNotice)) return std::nullopt;
-  if (!Take(panel.nameB, record.GivenName, kNoSurnameNotice)) return std::nullopt;
+  if (!Take(panel.nameB, record.GivenName, kNoGivenNameNotice)) return std::nullopt;
   if (withBloodType && !Take(panel.xuxing, record.BloodType, kNoBloodTypeNotice)) return std::nullopt;
   if (!Take(panel.sYear, record.BirthYear, kNoYearNotice)) return std::nullopt;
   if (!Take(panel.sMonth, record.BirthMonth, kNoMonthNotice)) return std::nullopt;

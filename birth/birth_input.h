@@ -47,7 +47,9 @@ std::optional<int> MinuteOfText(std::string_view text);
 
 // The notices of the input checks, in the order the checks run (title 提示).
 // The minute is checked only for the readings of the birth moment.
-inline constexpr const char* kNoSurnameNotice = "姓不能为空!";  // also for an empty given name
+inline constexpr const char* kNoSurnameNotice = "姓不能为空!";
+// An empty given name is named as such, not reported as a missing surname.
+inline constexpr const char* kNoGivenNameNotice = "名不能为空!";
 inline constexpr const char* kNoBloodTypeNotice = "血型不能为空!";
 inline constexpr const char* kNoYearNotice = "请选择出生年!";
 inline constexpr const char* kNoMonthNotice = "请选择出生月!";

@@ -89,7 +89,7 @@ TEST_F(BirthInput, ChecksRunInOrderAndKeepEarlierFields) {
     void (*correct)(birth::BirthInputPanel&);
   } steps[] = {
       {"姓不能为空!", [](birth::BirthInputPanel& q) { q.nameA = "李"; }},
-      {"姓不能为空!", [](birth::BirthInputPanel& q) { q.nameB = "四"; }},
+      {"名不能为空!", [](birth::BirthInputPanel& q) { q.nameB = "四"; }},
       {"血型不能为空!", [](birth::BirthInputPanel& q) { q.xuxing = "B型"; }},
       {"请选择出生年!", [](birth::BirthInputPanel& q) { q.sYear = "1990"; }},
       {"请选择出生月!", [](birth::BirthInputPanel& q) { q.sMonth = "2"; }},

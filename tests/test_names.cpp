@@ -292,7 +292,7 @@ TEST_F(Names, NameCommandChecksShowsAndRewinds) {
   textdb::RecordingNotifier notices;
   textdb::ScopedNotifier scope(&notices);
   EXPECT_FALSE(names::RunNameCommand(panel, record, pane));
-  EXPECT_EQ(notices.notices, std::vector<std::string>{"姓不能为空!"});
+  EXPECT_EQ(notices.notices, std::vector<std::string>{"名不能为空!"});
   EXPECT_TRUE(pane.lines.empty());
 
   panel.nameB = "田亮";

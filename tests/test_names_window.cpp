@@ -59,7 +59,7 @@ class NameWindow : public ::testing::Test {
 TEST_F(NameWindow, NameChangeChecksBothNamesAndOpensTheDialog) {
   SetNames("马", "");
   window->RunCommand({app::Action::NameChange, "", 0});
-  EXPECT_EQ(notices.notices, std::vector<std::string>{"姓不能为空!"});
+  EXPECT_EQ(notices.notices, std::vector<std::string>{"名不能为空!"});
   EXPECT_TRUE(window->findChildren<ui::NameChangeDialog*>().isEmpty());
 
   SetNames(" 马 ", "明");

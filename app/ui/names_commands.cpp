@@ -5,6 +5,7 @@
 #include "app/ui/dlg_names_origin.h"
 #include "app/ui/main_window.h"
 #include "app/ui/report_memo.h"
+#include "birth/birth_input.h"
 #include "names/name_report.h"
 #include "textdb/notice.h"
 
@@ -24,7 +25,7 @@ void InstallNameCommands(MainWindow& w) {
   d.Set(Action::NameChange, [window](const app::Command&) {
     const birth::BirthInputPanel panel = window->PanelInput();
     if (panel.nameA.empty() || panel.nameB.empty()) {
-      textdb::ShowNotice("姓不能为空!");
+      textdb::ShowNotice(panel.nameA.empty() ? birth::kNoSurnameNotice : birth::kNoGivenNameNotice);
       return;
     }
     window->Record().Surname = panel.nameA;
