@@ -7,6 +7,8 @@ if(ZORVATH_GUI)
   # The window under the offscreen platform (the test sets it when unset).
   zorvath_test(test_mainwindow SOURCES test_mainwindow.cpp textdb_fixture.cpp
     DEPS zorvath_ui Qt6::Test SQLite::SQLite3)
+  # Every box that takes typed text, in every window.
+  zorvath_test(test_text_boxes SOURCES test_text_boxes.cpp DEPS zorvath_ui)
 endif()
 
 # The drawings under data/topics agree with a fresh run of their generator.
