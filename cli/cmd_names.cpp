@@ -23,7 +23,7 @@ void Print(const std::vector<std::string>& lines) {
 
 void NoOptions(const cli::Args& args, const std::vector<std::string>& known = {}) {
   if (auto unknown = args.Unknown(known); !unknown.empty())
-    throw cli::UsageError{"unknown option --" + unknown.front()};
+    throw cli::UsageError{"unknown option --" + cli::Shown(unknown.front())};
 }
 
 const std::string& OneWord(const cli::Args& args, const char* what) {
@@ -45,7 +45,8 @@ constexpr const char* kNameUsage =
     "Checks the birth input as the window does and prints the name report, one\n"
     "line per report line.  The age counts from today's year (--today fixes the\n"
     "date).  A failed check prints its notice on standard error and exits with 1;\n"
-    "a failing lookup ends the report after the lines written so far (exit 1).";
+    "a failing lookup ends the report after the lines written so far, with a\n"
+    "note on standard error that it is incomplete (exit 1).";
 
 int RunName(const cli::Args& args) {
   cli::RejectOtherOptions(args, {"today"});
