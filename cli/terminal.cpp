@@ -114,6 +114,30 @@ std::string FromGbkArgument(const std::string& raw, bool controls, const std::st
   return raw;
 }
 
+// GBK text as a terminal may show it: control characters escaped (line
+// breaks and TABs kept when `breaks`), bytes that form no GBK character as
+// \xNN, and at most `maxChars` characters, cut between whole characters
+// and followed by "…".
+std::string Printable(const std::string& text, bool breaks, std::size_t maxChars) {
+  std::string out;
+  std::size_t chars = 0;
+  for (std::size_t i = 0; i < text.size(); ++chars) {
+    if (chars == maxChars) return out + "…";
+    const std::size_t len = gbk::CharLength(text, i);
+    const std::string_view c = std::string_view(text).substr(i, len);
+    const auto first = static_cast<unsigned char>(c[0]);
+    if (len == 1 && IsControl(first) && !(breaks && (first == '\n' || first == '\t'))) {
+      out += Escaped(first);
+    } else if (!IsGbkChar(c)) {
+      out += BytesOf(c);
+    } else {
+      out += c;
+    }
+    i += len;
+  }
+  return out;
+}
+
 // Text in the terminal's encoding.
 std::string ToTerminal(const std::string& gbkText) {
   return TerminalEncoding() == Encoding::Gbk ? gbkText : gbk::ToUtf8(gbkText);
@@ -150,25 +174,7 @@ std::string ReadArgument(const std::string& raw, bool controls, const std::strin
                                              : FromUtf8Argument(raw, controls, which);
 }
 
-std::string Shown(const std::string& gbkValue) {
-  constexpr std::size_t kMaxChars = 60;
-  std::string out;
-  std::size_t chars = 0;
-  for (std::size_t i = 0; i < gbkValue.size(); ++chars) {
-    if (chars == kMaxChars) return out + "…";
-    const std::size_t len = gbk::CharLength(gbkValue, i);
-    const std::string_view c = std::string_view(gbkValue).substr(i, len);
-    if (len == 1 && IsControl(static_cast<unsigned char>(c[0]))) {
-      out += Escaped(static_cast<unsigned char>(c[0]));
-    } else if (!IsGbkChar(c)) {
-      out += BytesOf(c);
-    } else {
-      out += c;
-    }
-    i += len;
-  }
-  return out;
-}
+std::string Shown(const std::string& gbkValue) { return Printable(gbkValue, false, 60); }
 
 void Out(const std::string& gbkLine) {
   std::string text = ToTerminal(gbkLine);
@@ -177,14 +183,19 @@ void Out(const std::string& gbkLine) {
 }
 
 void Err(const std::string& gbkLine) {
-  // Messages may quote what a user typed: no control character other than
-  // a line break or a TAB reaches the terminal.
-  std::string safe;
-  for (char c : gbkLine) {
-    const auto u = static_cast<unsigned char>(c);
-    safe += IsControl(u) && c != '\n' && c != '\t' ? Escaped(u) : std::string(1, c);
+  // Messages may quote what a user typed, or carry a library's text: no
+  // control character other than a line break or a TAB reaches the
+  // terminal, and no broken character.
+  // A carriage return breaks a notice's line, as in the notice box.
+  std::string lines;
+  for (std::size_t i = 0; i < gbkLine.size(); ++i) {
+    if (gbkLine[i] != '\r') {
+      lines += gbkLine[i];
+    } else if (i + 1 == gbkLine.size() || gbkLine[i + 1] != '\n') {
+      lines += '\n';
+    }
   }
-  std::string text = ToTerminal(safe);
+  std::string text = ToTerminal(Printable(lines, true, std::string::npos));
   text += '\n';
   std::fwrite(text.data(), 1, text.size(), stderr);
 }

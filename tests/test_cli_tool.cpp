@@ -285,6 +285,8 @@ TEST(CliArguments, RefusedWithAUsageError) {
       {{"strokes", "\xC0\xEE"},  // 李 in GBK, given to a UTF-8 terminal
        "zorvath-cli strokes: argument 1 is not UTF-8 text (bytes \\xc0\\xee); give it in UTF-8 or use --encoding "
        "gbk\n"},
+      {{"strokes", "--encoding", "gbk", "\xC0"},  // half of 李 in GBK
+       "zorvath-cli strokes: argument 1 is not GBK text (bytes \\xc0)\n"},
       {{"strokes", "a\x1b[31mb"},
        "zorvath-cli strokes: argument 1 holds the control character \\x1b; only plain text is accepted\n"},
       {{"pinyin", "ab\ncd"},
