@@ -109,7 +109,7 @@ constexpr const char* kNameChangeUsage =
     "usage: zorvath-cli namechange SURNAME [--length 1|2]\n"
     "Prints the stroke patterns the name-change dialog proposes for a one- or\n"
     "two-character given name (default 2), each followed by the characters of\n"
-    "its stroke counts.";
+    "its stroke counts.  No pattern fits: a message, exit 1.";
 
 int RunNameChange(const cli::Args& args) {
   NoOptions(args, {"length"});
@@ -126,7 +126,10 @@ int RunNameChange(const cli::Args& args) {
     cli::Out("  " + form.FirstCharacters());
     if (form.Length() == 2) cli::Out("  " + form.SecondCharacters());
   }
-  if (form.PatternItems().empty()) cli::Err("no stroke pattern fits this surname");
+  if (form.PatternItems().empty()) {
+    cli::Err("zorvath-cli namechange: no stroke pattern fits this surname");
+    return 1;
+  }
   return 0;
 }
 
