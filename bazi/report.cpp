@@ -347,14 +347,20 @@ bool WriteSection(int section, const ReportBirth& b, birth::ReportPane& pane) {
   return true;
 }
 
-// Runs a report body under the one guard: any error ends it silently.
+// Runs a report body under the one guard: any error ends it silently, and
+// the pane is told why.
 template <typename Body>
-bool Guarded(Body&& body) {
+bool Guarded(birth::ReportPane& pane, Body&& body) {
   try {
     return body();
+  } catch (const textdb::SilentAbort& e) {
+    pane.ReportStopped(e.Cause());
+  } catch (const std::exception& e) {
+    pane.ReportStopped(e.what());
   } catch (...) {
-    return false;
+    pane.ReportStopped("");
   }
+  return false;
 }
 
 }  // namespace
@@ -397,7 +403,7 @@ int BoneWeightMonth(const calendar::LunarDate& lunar, const FourPillars& chart) 
 void WriteBaziReport(const birth::BirthRecord& record, const birth::Birth& birth, birth::ReportPane& pane,
                      const ReportInputs& inputs) {
   pane.Clear();
-  Guarded([&] {
+  Guarded(pane, [&] {
     WriteFullReport(ReportBirth{record, birth, inputs}, pane);
     return true;
   });
@@ -420,7 +426,7 @@ bool WriteBirthSectionReport(int section, const birth::BirthInputPanel& panel,
   if (!birth) return false;
   pane.Clear();
   const ReportBirth b{record, *birth, inputs};
-  const bool complete = Guarded([&] { return WriteSection(section, b, pane); });
+  const bool complete = Guarded(pane, [&] { return WriteSection(section, b, pane); });
   if (complete && section != kSectionBirthInfo) birth::RewindReport(pane);
   return true;
 }

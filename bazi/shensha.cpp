@@ -1,5 +1,6 @@
 #include "bazi/shensha.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -57,10 +58,20 @@ constexpr std::size_t kAll = static_cast<std::size_t>(-1);
 
 std::vector<std::string> ReadShenshaFile(const std::string& fileName) {
   const std::string path = platform::ExecutableDir() + "/shensha/" + fileName;
+  const ShenshaFileError unreadable("无法读取神煞规则文件 " + fileName);
+  // A folder opens as a stream on some systems and fails only while being
+  // read, with the library's own words: a rule file is a regular file.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) throw unreadable;
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw ShenshaFileError("无法读取神煞规则文件 " + fileName);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw ShenshaFileError("无法读取神煞规则文件 " + fileName);
+  if (!in) throw unreadable;
+  std::string text;
+  try {
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::exception&) {
+    throw unreadable;
+  }
+  if (in.bad()) throw unreadable;
   // Lines end in CR LF or LF; a last line without an ending still counts.
   std::vector<std::string> lines;
   std::size_t start = 0;

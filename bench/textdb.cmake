@@ -1,1 +1,2 @@
 zorvath_bench(bench_textdb SOURCES bench_textdb.cpp DEPS zorvath_textdb zorvath_calendar zorvath_platform SQLite::SQLite3)
+zorvath_bench(bench_installation SOURCES bench_installation.cpp DEPS zorvath_textdb zorvath_platform)

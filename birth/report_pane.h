@@ -2,6 +2,7 @@
 // pane, the command-line tool and the tests each supply one.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,11 @@ class ReportPane {
   virtual bool IsShown() const = 0;
   // Moves the caret and the view to the first line.
   virtual void ScrollToTop() = 0;
+  // Told by a report that catches its own errors when it ends before its
+  // last line, with the error's text (GBK, may be empty).  The window's pane
+  // shows nothing for it; the command-line tool says that the report is
+  // incomplete.
+  virtual void ReportStopped(std::string_view /*reason*/) {}
 };
 
 // A pane held in memory: the command-line tool prints it, tests read it.
@@ -45,10 +51,12 @@ class MemoryPane : public ReportPane {
   void ShowPane() override { shown = true; }
   bool IsShown() const override { return shown; }
   void ScrollToTop() override { ++rewinds; }
+  void ReportStopped(std::string_view reason) override { stoppedBy = std::string(reason); }
 
   std::vector<std::string> lines;
   bool shown = false;
   int rewinds = 0;
+  std::optional<std::string> stoppedBy;  // set when a report stopped early
 };
 
 }  // namespace birth

@@ -2,6 +2,7 @@
 
 #include "platform/gbk.h"
 #include "platform/system.h"
+#include "textdb/notice.h"
 
 namespace cli {
 
@@ -15,11 +16,11 @@ void RejectOtherOptions(const Args& args, const std::vector<std::string>& extra)
   std::vector<std::string> known = BirthOptionNames();
   known.insert(known.end(), extra.begin(), extra.end());
   if (auto unknown = args.Unknown(known); !unknown.empty())
-    throw UsageError{"unknown option --" + unknown.front()};
+    throw UsageError{"unknown option --" + Shown(unknown.front())};
 }
 
 void RejectPositional(const Args& args) {
-  if (!args.Positional().empty()) throw UsageError{"unexpected argument " + args.Positional().front()};
+  if (!args.Positional().empty()) throw UsageError{"unexpected argument " + Shown(args.Positional().front())};
 }
 
 birth::BirthInputPanel BirthPanelOf(const Args& args) {
@@ -51,12 +52,28 @@ std::optional<platform::DateValue> TodayOf(const Args& args) {
   const auto today = args.Option("today");
   if (!today) return std::nullopt;
   const auto date = platform::ParseDate(*today);
-  if (!date) throw UsageError{"--today must be a date YYYY-MM-DD"};
+  if (!date) throw UsageError{"--today must be a date YYYY-MM-DD, not '" + Shown(*today) + "'"};
+  // A day before the birth would give a negative age.  The birth as the
+  // check reads it; a check that fails says so itself when the command runs.
+  std::optional<birth::Birth> b;
+  {
+    textdb::RecordingNotifier quiet;
+    const textdb::ScopedNotifier notices(&quiet);
+    birth::BirthRecord scratch;
+    try {
+      b = birth::ReadBirthInput(BirthPanelOf(args), scratch, false, false);
+    } catch (const std::exception&) {
+    }
+  }
+  if (b && *date < b->SolarDay())
+    throw UsageError{"--today " + platform::FormatDate(*date) + " lies before the birth (" +
+                     platform::FormatDate(b->SolarDay()) + ")"};
   return *date;
 }
 
 void PrintPane(const birth::MemoryPane& pane) {
   for (const std::string& line : pane.lines) Out(line);
+  if (pane.stoppedBy) throw Incomplete{*pane.stoppedBy};
 }
 
 }  // namespace cli

@@ -32,11 +32,12 @@ birth::BirthInputPanel BirthPanelOf(const Args& args);
 // --sex, 男 when not given.
 std::string SexOf(const Args& args);
 // --today YYYY-MM-DD, the date the age and the year outlook count to; nothing
-// when not given.  A command fixes the clock with it for its run:
+// when not given.  A date before the birth the options give is a UsageError.  A command fixes the clock with it for its run:
 //   const platform::ScopedClock clock(cli::TodayOf(args));
 std::optional<platform::DateValue> TodayOf(const Args& args);
 
-// Prints every line of a pane.
+// Prints every line of a pane; then, when the report on it stopped early,
+// throws Incomplete.
 void PrintPane(const birth::MemoryPane& pane);
 
 }  // namespace cli

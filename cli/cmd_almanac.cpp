@@ -30,7 +30,7 @@ int RunDay(const std::string& dateText) {
 
 platform::DateValue RangeDay(const std::string& text) {
   const auto date = platform::ParseDate(text);
-  if (!date) throw cli::UsageError{"'" + text + "' is not a date (Y-M-D)"};
+  if (!date) throw cli::UsageError{"'" + cli::Shown(text) + "' is not a date (Y-M-D)"};
   return *date;
 }
 
@@ -46,7 +46,7 @@ int RunFind(const std::string& activity, const std::vector<std::string>& words) 
     out.Line(platform::FormatDate(day.date) + '\t' + day.spirit + '\t' + day.yi);
   out.Flush();
   if (days.empty()) {
-    cli::Err("没有宜" + activity + "的日子");
+    cli::Err("没有宜" + cli::Shown(activity) + "的日子");
     return 1;
   }
   return 0;
@@ -54,7 +54,7 @@ int RunFind(const std::string& activity, const std::vector<std::string>& words) 
 
 int RunAlmanac(const cli::Args& args) {
   const auto unknown = args.Unknown({"find"});
-  if (!unknown.empty()) throw cli::UsageError{"unknown option --" + unknown.front()};
+  if (!unknown.empty()) throw cli::UsageError{"unknown option --" + cli::Shown(unknown.front())};
   if (const auto activity = args.Option("find")) return RunFind(*activity, args.Positional());
   if (args.Positional().size() != 1) throw cli::UsageError{"expected DATE or --find ACTIVITY FROM TO"};
   return RunDay(args.Positional()[0]);

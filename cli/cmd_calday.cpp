@@ -12,16 +12,16 @@ namespace {
 // A date of the day calendar's years; a usage error for any other text.
 int TableDay(const std::string& text) {
   const auto date = platform::ParseDate(text);
-  if (!date) throw cli::UsageError{"'" + text + "' is not a date (Y-M-D)"};
+  if (!date) throw cli::UsageError{"'" + cli::Shown(text) + "' is not a date (Y-M-D)"};
   const int year = platform::DecodeDate(*date).year;
   if (year < calendar::kFirstTableYear || year > calendar::kLastTableYear)
-    throw cli::UsageError{"'" + text + "' lies outside the years 1901-2050 of the day calendar"};
+    throw cli::UsageError{"'" + cli::Shown(text) + "' lies outside the years 1901-2050 of the day calendar"};
   return platform::DatePart(*date);
 }
 
 void RejectOptions(const cli::Args& args) {
   const auto unknown = args.Unknown({});
-  if (!unknown.empty()) throw cli::UsageError{"unknown option --" + unknown.front()};
+  if (!unknown.empty()) throw cli::UsageError{"unknown option --" + cli::Shown(unknown.front())};
 }
 
 int RunCalday(const cli::Args& args) {
@@ -71,6 +71,7 @@ cli::Registrar caldayCommand({
     "  term, the public holiday, the animal of the year and the western sign.\n"
     "  Empty fields stay empty.",
     RunCalday,
+    false,  // reads no data
 });
 
 cli::Registrar calendarCommand({
@@ -87,6 +88,7 @@ cli::Registrar calendarCommand({
     "    animal  …                     the animal of the year\n"
     "    sign  …                       the sign of DATE's day",
     RunCalendar,
+    false,  // reads no data
 });
 
 }  // namespace

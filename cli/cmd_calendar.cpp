@@ -12,12 +12,12 @@ namespace {
 
 void RejectOptions(const cli::Args& args) {
   const auto unknown = args.Unknown({});
-  if (!unknown.empty()) throw cli::UsageError{"unknown option --" + unknown.front()};
+  if (!unknown.empty()) throw cli::UsageError{"unknown option --" + cli::Shown(unknown.front())};
 }
 
 int ParseDay(const std::string& text) {
   const auto date = platform::ParseDate(text);
-  if (!date) throw cli::UsageError{"'" + text + "' is not a date (Y-M-D, years 1-9999)"};
+  if (!date) throw cli::UsageError{"'" + cli::Shown(text) + "' is not a date (Y-M-D, years 1-9999)"};
   return platform::DatePart(*date);
 }
 
@@ -35,7 +35,7 @@ int ParseNumber(const std::string& text, const char* what) {
   try {
     return platform::StrToInt(text);
   } catch (const platform::ConvertError&) {
-    throw cli::UsageError{std::string(what) + " '" + text + "' is not a whole number"};
+    throw cli::UsageError{std::string(what) + " '" + cli::Shown(text) + "' is not a whole number"};
   }
 }
 
@@ -64,7 +64,7 @@ int RunSolar(const cli::Args& args) {
     if (words[3] == "1") {
       lunar.isLeap = true;
     } else if (words[3] != "0") {
-      throw cli::UsageError{"leap must be 0 or 1, not '" + words[3] + "'"};
+      throw cli::UsageError{"leap must be 0 or 1, not '" + cli::Shown(words[3]) + "'"};
     }
   }
   cli::Out(platform::FormatDate(calendar::LunarToSolar(lunar)));
@@ -88,6 +88,7 @@ cli::Registrar lunarCommand({
     "  date, lunar year, month, day, leap month 0/1 and the Chinese name of the\n"
     "  lunar date.  Days outside 1900-01-31 .. 2100-12-31 give 0 0 0 0 and no name.",
     RunLunar,
+    false,  // reads no data
 });
 
 cli::Registrar solarCommand({
@@ -98,6 +99,7 @@ cli::Registrar solarCommand({
     "  (default) or 1 for the leap month.  A lunar date that does not exist gives\n"
     "  0001-01-01.",
     RunSolar,
+    false,  // reads no data
 });
 
 cli::Registrar termCommand({
@@ -107,6 +109,7 @@ cli::Registrar termCommand({
     "  One line per solar day from FROM to TO (dates Y-M-D): the date and the solar\n"
     "  term falling on that day, or nothing.",
     RunTerm,
+    false,  // reads no data
 });
 
 }  // namespace

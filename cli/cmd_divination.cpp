@@ -20,7 +20,7 @@ namespace {
 
 void NoOptionsBut(const cli::Args& args, const std::vector<std::string>& known) {
   const std::vector<std::string> unknown = args.Unknown(known);
-  if (!unknown.empty()) throw cli::UsageError{"unknown option --" + unknown.front()};
+  if (!unknown.empty()) throw cli::UsageError{"unknown option --" + cli::Shown(unknown.front())};
 }
 
 // A whole decimal number, or a usage error naming `what`.
@@ -47,7 +47,7 @@ void OutLines(const std::string& text) {
 
 int RunHexagram(const cli::Args& args) {
   NoOptionsBut(args, {"id", "code", "cast", "seed"});
-  if (!args.Positional().empty()) throw cli::UsageError{"unexpected argument " + args.Positional().front()};
+  if (!args.Positional().empty()) throw cli::UsageError{"unexpected argument " + cli::Shown(args.Positional().front())};
   const int ways = args.Flag("id") + args.Flag("code") + args.Flag("cast");
   if (ways != 1) throw cli::UsageError{"give one of --id N, --code CODE or --cast"};
   if (args.Flag("seed") && !args.Flag("cast")) throw cli::UsageError{"--seed goes with --cast"};
@@ -59,7 +59,7 @@ int RunHexagram(const cli::Args& args) {
     const long long id = WholeNumber(text, "--id");
     if (id < INT_MIN || id > INT_MAX) throw cli::UsageError{"--id is out of range"};
     dialog.ShowGuaByID(static_cast<int>(id));
-    asked = "ID 为 " + text + " 的卦";
+    asked = "ID 为 " + cli::Shown(text) + " 的卦";
   } else if (args.Flag("code")) {
     const std::string code = *args.Option("code");
     if (code.size() != divination::kCoins || code.find_first_not_of("01") != std::string::npos)
@@ -149,7 +149,7 @@ int RunOmen(const cli::Args& args) {
 
 int RunBoyGirl(const cli::Args& args) {
   NoOptionsBut(args, {});
-  if (!args.Positional().empty()) throw cli::UsageError{"unexpected argument " + args.Positional().front()};
+  if (!args.Positional().empty()) throw cli::UsageError{"unexpected argument " + cli::Shown(args.Positional().front())};
   for (const std::string& line : divination::BoyGirlChartLines()) cli::Out(line);
   return 0;
 }
@@ -181,11 +181,11 @@ const cli::Registrar omen({"omen", "an omen page (0 to 6)",
                            "usage: zorvath-cli omen PAGE\n"
                            "Prints the caption of the omen window, then the lines of the page:\n"
                            "0 打喷嚏, 1 面热, 2 心惊, 3 犬吠, 4 眼跳, 5 耳热, 6 耳鸣.",
-                           RunOmen});
+                           RunOmen, /*readsData=*/false});
 const cli::Registrar boygirl({"boygirl", "the boy-or-girl chart",
                               "usage: zorvath-cli boygirl\n"
                               "Prints the chart of the boy-or-girl window: the month headings, then one\n"
                               "line per age of the mother from 18 to 45.",
-                              RunBoyGirl});
+                              RunBoyGirl, /*readsData=*/false});
 
 }  // namespace

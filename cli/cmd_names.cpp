@@ -23,7 +23,7 @@ void Print(const std::vector<std::string>& lines) {
 
 void NoOptions(const cli::Args& args, const std::vector<std::string>& known = {}) {
   if (auto unknown = args.Unknown(known); !unknown.empty())
-    throw cli::UsageError{"unknown option --" + unknown.front()};
+    throw cli::UsageError{"unknown option --" + cli::Shown(unknown.front())};
 }
 
 const std::string& OneWord(const cli::Args& args, const char* what) {
@@ -45,7 +45,8 @@ constexpr const char* kNameUsage =
     "Checks the birth input as the window does and prints the name report, one\n"
     "line per report line.  The age counts from today's year (--today fixes the\n"
     "date).  A failed check prints its notice on standard error and exits with 1;\n"
-    "a failing lookup ends the report after the lines written so far (exit 1).";
+    "a failing lookup ends the report after the lines written so far, with a\n"
+    "note on standard error that it is incomplete (exit 1).";
 
 int RunName(const cli::Args& args) {
   cli::RejectOtherOptions(args, {"today"});
@@ -108,7 +109,7 @@ constexpr const char* kNameChangeUsage =
     "usage: zorvath-cli namechange SURNAME [--length 1|2]\n"
     "Prints the stroke patterns the name-change dialog proposes for a one- or\n"
     "two-character given name (default 2), each followed by the characters of\n"
-    "its stroke counts.";
+    "its stroke counts.  No pattern fits: a message, exit 1.";
 
 int RunNameChange(const cli::Args& args) {
   NoOptions(args, {"length"});
@@ -125,7 +126,10 @@ int RunNameChange(const cli::Args& args) {
     cli::Out("  " + form.FirstCharacters());
     if (form.Length() == 2) cli::Out("  " + form.SecondCharacters());
   }
-  if (form.PatternItems().empty()) cli::Err("no stroke pattern fits this surname");
+  if (form.PatternItems().empty()) {
+    cli::Err("zorvath-cli namechange: no stroke pattern fits this surname");
+    return 1;
+  }
   return 0;
 }
 

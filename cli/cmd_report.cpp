@@ -23,7 +23,9 @@ const std::string kBaziUsage =
     "Checks the birth input as the window does and prints the full\n"
     "eight-characters report, one line per report line.  The age counts from\n"
     "today's year (--today fixes the date).  A failed check prints its notice\n"
-    "on standard error and exits with 1.";
+    "on standard error and exits with 1; a report that stops before its end\n"
+    "prints the lines written so far, a note on standard error that it is\n"
+    "incomplete and why, and exits with 1.";
 
 const std::string kSectionUsage =
     std::string("usage: zorvath-cli section 0|1|9 ") + kBirthOptions +
@@ -48,7 +50,7 @@ ReportRequest ReadRequest(const cli::Args& args) {
 
 int RunBazi(const cli::Args& args) {
   if (!args.Positional().empty())
-    throw cli::UsageError{"unexpected argument " + args.Positional().front()};
+    throw cli::UsageError{"unexpected argument " + cli::Shown(args.Positional().front())};
   ReportRequest r = ReadRequest(args);
   const platform::ScopedClock clock(r.today);
   birth::BirthRecord record;

@@ -27,7 +27,7 @@ std::string ConnectionOf(const std::string& file) {
   if (key == "tgcode") return textdb::StemBranchDbConnection();
   if (file.find('/') != std::string::npos || file.find('\\') != std::string::npos)
     return textdb::ConnectionFor(gbk::ToUtf8(file));
-  throw cli::UsageError{"unknown database '" + file + "' (VelFile, VelBirth, dream, Tgcode or a path to a file)"};
+  throw cli::UsageError{"unknown database '" + cli::Shown(file) + "' (VelFile, VelBirth, dream, Tgcode or a path to a file)"};
 }
 
 // One value on one line: backslash, TAB and line breaks are written as
@@ -48,7 +48,7 @@ std::string Escape(const std::string& value) {
 
 int RunSql(const cli::Args& args) {
   auto unknown = args.Unknown({"header"});
-  if (!unknown.empty()) throw cli::UsageError{"unknown option --" + unknown.front()};
+  if (!unknown.empty()) throw cli::UsageError{"unknown option --" + cli::Shown(unknown.front())};
   std::vector<std::string> words = args.Positional();
   // "--header FILE ..." reads FILE as the option's value; it is the file.
   const auto header = args.Option("header");
@@ -86,6 +86,8 @@ cli::Registrar sqlCommand({
     "backslash inside a value is written \\t, \\n, \\r or \\\\.  --header\n"
     "first prints the column names.  A database error exits with status 1.",
     RunSql,
+    // A diagnostic tool: it looks into damaged files too.
+    false,
 });
 
 }  // namespace

@@ -20,8 +20,8 @@ constexpr const char* kBirthOptions =
     "The age and the year outlook count from --today (today when not given).\n"
     "The birth input is checked as the window checks it (a failed check prints\n"
     "its notice on standard error and exits with 1).  A lookup that fails ends\n"
-    "the page silently: the lines written so far are printed and the exit code\n"
-    "is 1.";
+    "the page: the lines written so far are printed, a note on standard error\n"
+    "says that it is incomplete, and the exit code is 1.";
 
 // The birth options and --today.
 struct Request {
@@ -33,7 +33,8 @@ Request RequestOf(const cli::Args& args) {
   return {cli::BirthPanelOf(args), cli::TodayOf(args)};
 }
 
-// Runs `page` on the pane and prints what it wrote, also after a silent stop.
+// Runs `page` on the pane and prints what it wrote, also after a silent
+// stop, which then goes on to say that the page is incomplete.
 int Write(const std::function<bool(birth::MemoryPane&)>& page) {
   birth::MemoryPane pane;
   try {
@@ -42,12 +43,12 @@ int Write(const std::function<bool(birth::MemoryPane&)>& page) {
     return wrote ? 0 : 1;
   } catch (const textdb::SilentAbort&) {
     cli::PrintPane(pane);
-    return 1;
+    throw;
   }
 }
 
 int RunStar(const cli::Args& args) {
-  if (!args.Positional().empty()) throw cli::UsageError{"unexpected argument " + args.Positional().front()};
+  if (!args.Positional().empty()) throw cli::UsageError{"unexpected argument " + cli::Shown(args.Positional().front())};
   const Request request = RequestOf(args);
   const platform::ScopedClock clock(request.today);
   birth::BirthRecord record;
@@ -65,14 +66,14 @@ int RunTopic(const cli::Args& args) {
   const std::string& word = args.Positional().front();
   int kind = constellation::TopicKindOfCaption(word);
   if (kind < 0 && word.size() == 1 && constellation::TopicTable(word[0] - '0')) kind = word[0] - '0';
-  if (kind < 0) throw cli::UsageError{"unknown topic '" + word + "'"};
+  if (kind < 0) throw cli::UsageError{"unknown topic '" + cli::Shown(word) + "'"};
   birth::BirthRecord record;
   if (!Prologue(args, record)) return 1;
   return Write([&](birth::MemoryPane& pane) { return constellation::RunTopicCommand(kind, record, pane); });
 }
 
 int RunOutlook(const cli::Args& args) {
-  if (!args.Positional().empty()) throw cli::UsageError{"unexpected argument " + args.Positional().front()};
+  if (!args.Positional().empty()) throw cli::UsageError{"unexpected argument " + cli::Shown(args.Positional().front())};
   birth::BirthRecord record;
   if (!Prologue(args, record)) return 1;
   return Write([&](birth::MemoryPane& pane) { return constellation::WriteConstellationOutlook(record, pane); });

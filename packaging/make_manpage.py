@@ -27,6 +27,8 @@ def commands(overview):
         if line.strip() == "commands:":
             in_list = True
             continue
+        if in_list and found and not line.strip():
+            break  # the list ends at the first blank line after it
         m = re.match(r"^  (\S+)\s+(.*)$", line) if in_list else None
         if m:
             found.append((m.group(1), m.group(2).strip()))

@@ -6,5 +6,5 @@ if(ZORVATH_GUI)
     DEPS zorvath_ui Qt6::Test SQLite::SQLite3)
 endif()
 # zorvath-cli calday, calendar and almanac.
-zorvath_test(test_almanac_cli SOURCES test_almanac_cli.cpp textdb_fixture.cpp DEPS zorvath_platform SQLite::SQLite3)
+zorvath_test(test_almanac_cli SOURCES test_almanac_cli.cpp textdb_fixture.cpp DEPS zorvath_textdb zorvath_platform SQLite::SQLite3)
 add_dependencies(test_almanac_cli zorvath-cli)

@@ -13,6 +13,8 @@ if(ZORVATH_GUI)
     add_test(NAME test_mainwindow_at_scale_${scale} COMMAND test_mainwindow)
     set_tests_properties(test_mainwindow_at_scale_${scale} PROPERTIES ENVIRONMENT "QT_SCALE_FACTOR=${scale}")
   endforeach()
+  # Every box that takes typed text, in every window.
+  zorvath_test(test_text_boxes SOURCES test_text_boxes.cpp DEPS zorvath_ui)
 endif()
 
 # The drawings under data/topics agree with a fresh run of their generator.

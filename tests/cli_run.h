@@ -15,20 +15,24 @@ namespace cli_test {
 
 struct CliRun {
   int status = -1;
-  std::string out;  // GBK
-  std::string err;  // GBK
+  std::string out;  // GBK (bytes as written for RunCliBytes)
+  std::string err;
 };
 
-// `program` is the path of the zorvath-cli to run (the built one, or a copy
-// placed beside test databases).
-inline CliRun RunCli(const std::string& program, const std::vector<std::string>& args) {
+// Runs `program` (the built zorvath-cli, or a copy placed beside test
+// databases) with the arguments as bytes, exactly as given; the output comes
+// back as the bytes the program wrote.  `environment` goes before the
+// command ("LANG=zh_CN.GBK", say).
+inline CliRun RunCliBytes(const std::string& program, const std::vector<std::string>& args,
+                          const std::string& environment = "") {
   static int counter = 0;
   const std::string errFile =
       "/tmp/zorvath_cli_err_" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + ".txt";
-  std::string command = "'" + program + "'";
+  std::string command = environment.empty() ? "" : environment + " ";
+  command += "'" + program + "'";
   for (const std::string& a : args) {
     command += " '";
-    for (char c : gbk::ToUtf8(a)) command += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    for (char c : a) command += c == '\'' ? std::string("'\\''") : std::string(1, c);
     command += "'";
   }
   command += " 2>'" + errFile + "'";
@@ -45,6 +49,15 @@ inline CliRun RunCli(const std::string& program, const std::vector<std::string>&
     std::fclose(e);
   }
   std::remove(errFile.c_str());
+  return run;
+}
+
+// The same with GBK arguments, given to the program in UTF-8 under a UTF-8
+// locale, and the output read back as GBK.
+inline CliRun RunCli(const std::string& program, const std::vector<std::string>& args) {
+  std::vector<std::string> utf8;
+  for (const std::string& a : args) utf8.push_back(gbk::ToUtf8(a));
+  CliRun run = RunCliBytes(program, utf8, "LC_ALL=C.UTF-8");
   run.out = gbk::FromUtf8(run.out);
   run.err = gbk::FromUtf8(run.err);
   return run;

@@ -8,5 +8,5 @@ if(ZORVATH_GUI)
 endif()
 # The command-line forms run as a program.
 zorvath_test(test_divination_cli SOURCES test_divination_cli.cpp textdb_fixture.cpp
-  DEPS zorvath_divination SQLite::SQLite3)
+  DEPS zorvath_divination zorvath_textdb SQLite::SQLite3)
 add_dependencies(test_divination_cli zorvath-cli)

@@ -6,8 +6,9 @@ zorvath_test(test_numbers
 zorvath_cli_test(cli_number_leading_zeros STDOUT
   "^输入号码是：000123\n状态：[^\n|]+\n吉凶：吉带凶\n具体表现：主人性格类型：\\[大胆行事冲动派型\\]，其具体表现为：[^\n]+\n$"
   ARGS number 000123)
+# The number box takes digits only, as its key filter does.
 zorvath_cli_test(cli_number_negative
-  STDOUT "^输入号码是：-5\n状态：\n吉凶：\n具体表现：对不起,此号不在分解之类。\n$"
+  STDOUT "^$" STDERR "^zorvath-cli number: the number box takes digits 0-9 only, not '-5'\n$" EXIT 2
   ARGS number -- -5)
 zorvath_cli_test(cli_mobile STDOUT "^手机号码是：13812345678\n状态：.*\n吉凶：.*\n具体表现："
   ARGS mobile 13812345678)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/cli_run.h"
+#include "tests/installation_fixture.h"
 #include "tests/textdb_fixture.h"
 
 namespace {
@@ -81,6 +82,7 @@ class AlmanacCli : public ::testing::Test {
               " '甲辰年 丁卯月 丙寅日', '厨灶炉 外正南', '炉中火 定执位', '冲猴(庚申)煞北',"
               " '丙不修灶必见灾殃 寅不祭祀神鬼不尝', '天德 月德', '嫁娶 纳采 开市', '五虚', '祭祀');");
     // The program finds its databases beside itself.
+    install_test::CompleteInstallation(dir_.Path());
     program_ = dir_.Path() + "zorvath-cli";
     std::filesystem::copy_file(kBuiltCli, program_);
   }
@@ -154,12 +156,12 @@ TEST_F(AlmanacCli, FindDaysOfAnActivity) {
   }
 }
 
-TEST_F(AlmanacCli, ADatabaseFailureExitsWithOne) {
+TEST_F(AlmanacCli, ATableGoneIsADamagedInstallation) {
   dir_.Exec("VelBirth.dll", "drop table huangdao;");
   const auto r = RunCli(program_, {"almanac", "2024-3-5"});
-  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.status, 3);
   EXPECT_EQ(r.out, "");
-  EXPECT_FALSE(r.err.empty());
+  EXPECT_NE(r.err.find("VelBirth.dll：缺少表 huangdao"), std::string::npos) << gbk::ToUtf8(r.err);
 }
 
 }  // namespace

@@ -118,3 +118,32 @@ TEST_F(ShenshaFolder, LineJoinsTheKindsAndHourLineLeavesOutDayHourStars) {
 }
 
 }  // namespace
+
+namespace {
+
+// A rule file that is missing or is a folder gives the rule-file message,
+// never the text of the library that tried to read it.
+TEST_F(ShenshaFolder, UnreadableRuleFileGivesTheRuleFileMessage) {
+  const struct {
+    const char* what;
+    void (*damage)(const fs::path&);
+  } cases[] = {
+      {"missing", [](const fs::path& f) { fs::remove(f); }},
+      {"folder", [](const fs::path& f) {
+         fs::remove(f);
+         fs::create_directory(f);
+       }},
+  };
+  for (const auto& c : cases) {
+    c.damage(dir_ / "shensha" / "rigan.txt");
+    try {
+      bazi::DayStemStars("甲", "子");
+      ADD_FAILURE() << c.what << ": no error";
+    } catch (const bazi::ShenshaFileError& e) {
+      EXPECT_STREQ(e.what(), "无法读取神煞规则文件 rigan.txt") << c.what;
+    }
+    fs::remove_all(dir_ / "shensha" / "rigan.txt");
+  }
+}
+
+}  // namespace

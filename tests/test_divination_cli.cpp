@@ -11,6 +11,7 @@
 #include "divination/omen_pages.h"
 #include "platform/gbk.h"
 #include "tests/cli_run.h"
+#include "tests/installation_fixture.h"
 #include "tests/textdb_fixture.h"
 #include "textdb/scramble.h"
 
@@ -118,6 +119,7 @@ class ZhugeCli : public ::testing::Test {
               "create table zhuge (id text, title text, content text);"
               "insert into zhuge values ('098', '第九十八签', '" +
                   textdb::ScrambleText("签文第一行\n第二行", textdb::kScrambleKey, textdb::kScrambleCycles) + "');");
+    install_test::CompleteInstallation(dir_.Path());
   }
   CliRun Zhuge(const std::string& text) { return RunCli(dir_.Path() + "zorvath-cli", {"zhuge", text}); }
   textdb_test::DbFolder dir_;
@@ -140,12 +142,12 @@ TEST_F(ZhugeCli, FiveReportLines) {
     EXPECT_EQ(r.out, "") << gbk::ToUtf8(bad);
   }
 
-  // A table that cannot be read: the heading written so far, a message, exit 1.
+  // A table that is gone is a damaged installation: named before any reading.
   dir_.Exec("VelFile.dll", "drop table zhuge;");
   const CliRun broken = Zhuge("天雨人");
-  EXPECT_EQ(broken.status, 1);
-  EXPECT_EQ(broken.out, "你测算的三个字是:天雨人 解析如下...\n\n");
-  EXPECT_NE(broken.err, "");
+  EXPECT_EQ(broken.status, 3);
+  EXPECT_EQ(broken.out, "");
+  EXPECT_NE(broken.err.find("缺少表 zhuge"), std::string::npos) << gbk::ToUtf8(broken.err);
 }
 
 }  // namespace

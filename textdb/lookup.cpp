@@ -2,7 +2,7 @@
 
 namespace textdb {
 
-void Abort() { throw SilentAbort(); }
+void Abort(std::string cause) { throw SilentAbort(std::move(cause)); }
 
 std::string LookupText(const std::string& connection, const std::string& statement, FailStyle style,
                        int column, const std::string& noRow) {

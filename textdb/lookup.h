@@ -31,13 +31,21 @@ namespace textdb {
 
 enum class FailStyle { Stop, Swallow, Raise };
 
-// Ends the running command without a message.
+// Ends the running command without a message.  It keeps the text of the
+// error that caused it, for a caller that must say why a report is cut
+// short (the command-line tool); the window shows nothing.
 class SilentAbort : public std::exception {
  public:
+  SilentAbort() = default;
+  explicit SilentAbort(std::string cause) : cause_(std::move(cause)) {}
   const char* what() const noexcept override { return "Operation aborted"; }
+  const std::string& Cause() const { return cause_; }  // GBK; may be empty
+
+ private:
+  std::string cause_;
 };
 
-[[noreturn]] void Abort();
+[[noreturn]] void Abort(std::string cause = std::string());
 
 // Runs `body` (a callable returning T) under a failure style.  A SilentAbort
 // raised inside always passes through untouched.
@@ -47,8 +55,8 @@ T RunStyled(FailStyle style, T onFailure, Body&& body) {
     return std::forward<Body>(body)();
   } catch (const SilentAbort&) {
     throw;
-  } catch (const std::exception&) {
-    if (style == FailStyle::Stop) Abort();
+  } catch (const std::exception& e) {
+    if (style == FailStyle::Stop) Abort(e.what());
     if (style == FailStyle::Swallow) return onFailure;
     throw;
   }

@@ -14,6 +14,7 @@
 
 #include "app/ui/application.h"
 #include "app/ui/fonts.h"
+#include "app/ui/gbk_box.h"
 #include "platform/gbk_qt.h"
 #include "platform/system.h"
 
@@ -27,6 +28,7 @@ QComboBox* DateBox(const std::vector<std::string>& items, int width, QWidget* pa
   auto* box = new QComboBox(parent);
   box->setEditable(true);
   box->setInsertPolicy(QComboBox::NoInsert);
+  box->setValidator(new GbkBoxValidator(kAnyLength, false, box));
   for (const std::string& item : items) box->addItem(Q(item));
   box->setFixedWidth(width);
   return box;

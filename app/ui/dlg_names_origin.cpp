@@ -24,6 +24,7 @@ SurnameOriginDialog::SurnameOriginDialog(QWidget* parent) : QDialog(parent) {
   surnames_->setObjectName(QStringLiteral("CmbXing"));
   surnames_->setEditable(true);
   surnames_->setInsertPolicy(QComboBox::NoInsert);
+  surnames_->setValidator(new names_dlg::GbkBoxValidator(ui::kAnyLength, false, surnames_));
   surnames_->setMaxVisibleItems(20);
   surnames_->setMinimumWidth(120);
   auto* search = new QPushButton(Q("开始搜索"), this);

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -44,6 +46,9 @@ bool FilterInputMethod(QObject* box, QEvent* event) {
 // would commit is filtered anyway), key presses through `filter`.
 void SetUpNumberBox(QLineEdit* box, int maxLength, QObject* filter) {
   box->setMaxLength(maxLength);
+  // Pasted text passes no key filter: the box holds digits only, as typing
+  // gives it.
+  box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
   box->setAttribute(Qt::WA_InputMethodEnabled, false);
   box->installEventFilter(filter);
 }

@@ -11,8 +11,13 @@
 
 namespace ui {
 
+// A box without a limit of its own: as long as a line edit holds.
+constexpr std::size_t kAnyLength = 32767;
+
 // Accepts text that GBK can hold in at most maxBytes bytes; with upperCase,
-// small ASCII letters are turned into capitals as they are typed.
+// small ASCII letters are turned into capitals as they are typed.  Every
+// box and list that takes typed text uses it, so that nothing the program
+// cannot hold (an emoji, a character GBK lacks) is ever read as "?".
 class GbkBoxValidator : public QValidator {
  public:
   GbkBoxValidator(std::size_t maxBytes, bool upperCase, QObject* parent)

@@ -72,6 +72,7 @@ QComboBox* MakeList(const app::ListSetup& setup, const char* name, QWidget* pare
   list->setObjectName(QString::fromLatin1(name));
   list->setEditable(true);
   list->setInsertPolicy(QComboBox::NoInsert);
+  list->setValidator(new GbkBoxValidator(kAnyLength, false, list));
   for (const std::string& item : setup.items) list->addItem(Q(item));
   list->setMaxVisibleItems(setup.dropDownRows);
   list->setCurrentIndex(setup.initialIndex);

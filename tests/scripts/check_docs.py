@@ -17,9 +17,10 @@ import sys
 
 
 def commands(cli):
-    """The command names of `zorvath-cli --help`, below its "commands:" line."""
+    """The command names of `zorvath-cli --help`: the block below its
+    "commands:" line, up to the first blank line."""
     text = subprocess.run([cli, "--help"], stdout=subprocess.PIPE, check=True).stdout.decode("utf-8")
-    listed = text.split("commands:", 1)[1]
+    listed = text.split("commands:", 1)[1].split("\n\n", 1)[0]
     return re.findall(r"^  (\S+)", listed, re.M)
 
 
