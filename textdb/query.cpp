@@ -147,13 +147,19 @@ double Field::AsFloat() const {
 }
 
 platform::DateValue Field::AsDateTime() const {
+  // A stored number outside the years of a date is no date, never a moment
+  // to compare with.
+  auto checked = [](double v, const std::string& shown) {
+    if (!platform::IsDateValue(v)) throw platform::ConvertError("'" + shown + "' is not a valid date and time");
+    return v;
+  };
   switch (type_) {
     case Type::Null:
       return 0;
     case Type::Integer:
-      return static_cast<double>(integer_);
+      return checked(static_cast<double>(integer_), std::to_string(integer_));
     case Type::Real:
-      return real_;
+      return checked(real_, FormatReal(real_));
     case Type::Text:
     case Type::Blob:
       if (auto v = platform::ParseDateTime(text_)) return *v;

@@ -38,7 +38,8 @@ class Field {
   bool IsDateTimeColumn() const { return dateColumn_; }
 
   // GBK text; a number in decimal, a null as empty text, a date-time column
-  // as "yyyy-MM-dd" (with " HH:mm:ss" when it has a time of day).
+  // as "yyyy-MM-dd" (with " HH:mm:ss" when it has a time of day), a number
+  // there that is no date as empty text.
   std::string AsString() const;
   // Text is converted as the platform converts (ConvertError when it is no
   // integer); a real is rounded; a null is 0.
@@ -46,7 +47,8 @@ class Field {
   // Text is converted (ConvertError when it is no number); a null is 0.
   double AsFloat() const;
   // Text is read as a date-time (ConvertError when it is none); a number is
-  // taken as a date value; a null is 0.
+  // taken as a date value (ConvertError when it is no date, see
+  // platform/datetime.h); a null is 0.
   platform::DateValue AsDateTime() const;
 
  private:
