@@ -273,6 +273,29 @@ ConnectionPool& Pool() {
   return pool;
 }
 
+// The databases never change while the program runs, and it never writes
+// them.  Opened as immutable, SQLite takes no locks and neither reads nor
+// creates a journal beside the file: a file left in WAL mode gets no -wal or
+// -shm, and a stray -journal neither blocks the reading nor is rolled back.
+// The path goes into a URI, every byte but the plain ones percent-encoded.
+std::string ImmutableUri(const std::string& path) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (char ch : path) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+                       c == '-' || c == '.' || c == '_' || c == '~';
+    if (plain) {
+      uri += ch;
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 0xF];
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 }  // namespace
 
 void Query::Connect() {
@@ -290,7 +313,8 @@ void Query::Connect() {
     }
   }
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  int rc = sqlite3_open_v2(ImmutableUri(path).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                           nullptr);
   if (rc != SQLITE_OK || !exists) {
     sqlite3_close_v2(db);
     throw DbError("Could not find file '" + gbk::FromUtf8(path) + "'.");

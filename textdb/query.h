@@ -4,9 +4,10 @@
 // statement, exactly as the features build it: GBK text in the dialect of
 // the original engine.  Open() connects to the file read-only (the first time
 // only; a query keeps its connection until it is destroyed or given another
-// connection string), translates the statement to SQLite (textdb/translate.h)
-// and reads the whole result, so RecordCount() is known at once.  Values come
-// back as GBK text or as numbers.
+// connection string) and as immutable, so that nothing is ever written beside
+// it, not even a journal; it translates the statement to SQLite
+// (textdb/translate.h) and reads the whole result, so RecordCount() is known
+// at once.  Values come back as GBK text or as numbers.
 //
 // Every failure while opening (file missing or not a database, table or
 // column missing, malformed statement) throws DbError; reading a value of the
