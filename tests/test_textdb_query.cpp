@@ -1,6 +1,8 @@
 // The query object on small databases written by the test.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "platform/datetime.h"
 #include "platform/errors.h"
 #include "platform/gbk.h"
@@ -249,6 +251,33 @@ TEST_F(TextDbQuery, FailuresRaiseDbError) {
     EXPECT_FALSE(q.Active());
   }
   EXPECT_EQ(Column0(tg, "select jiazi from jiazi"), "甲子|乙丑|丙寅");  // nothing was removed
+}
+
+// A time limit stops a statement that never ends and leaves nothing behind:
+// the connection, back in the pool, runs long statements unhindered.
+TEST_F(TextDbQuery, TimeLimitStopsAStatementThatNeverEnds) {
+  const std::string tg = textdb::StemBranchDbConnection();
+  {
+    Query q(tg);
+    q.SetTimeLimit(std::chrono::milliseconds(200));
+    q.SetSql("with recursive c(x) as (select 1 union all select x + 1 from c) select x from c where x < 0");
+    try {
+      q.Open();
+      ADD_FAILURE() << "the statement was not stopped";
+    } catch (const DbError& e) {
+      EXPECT_STREQ(e.what(), "语句运行超过0.2秒，已停止。");
+    }
+    EXPECT_FALSE(q.Active());
+  }
+  const std::string counted =
+      "with recursive c(x) as (select 1 union all select x + 1 from c where x < 100000) select count(*) from c";
+  EXPECT_EQ(textdb::LookupText(tg, counted, textdb::FailStyle::Raise), "100000");
+  // A statement that ends in time is not disturbed by its limit.
+  Query q(tg);
+  q.SetTimeLimit(std::chrono::seconds(60));
+  q.SetSql(counted);
+  q.Open();
+  EXPECT_EQ(q.Fields(0).AsInteger(), 100000);
 }
 
 TEST_F(TextDbQuery, AnOwnedQueryRunsOneStatementAfterAnother) {

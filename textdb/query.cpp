@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <sstream>
 
 #include <sys/stat.h>
 
@@ -70,6 +71,42 @@ struct Statement {
   sqlite3_stmt* stmt = nullptr;
   ~Statement() { sqlite3_finalize(stmt); }
 };
+
+// Stops the statements of a connection once a time limit has passed, for as
+// long as it lives.  SQLite asks every few thousand steps of a statement;
+// the connection goes back to the pool without the handler.
+class Deadline {
+ public:
+  Deadline(sqlite3* db, std::chrono::milliseconds limit) : db_(db) {
+    if (limit.count() <= 0) return;
+    end_ = std::chrono::steady_clock::now() + limit;
+    sqlite3_progress_handler(db_, 4000, &Deadline::Check, this);
+    set_ = true;
+  }
+  ~Deadline() {
+    if (set_) sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+  }
+  Deadline(const Deadline&) = delete;
+  Deadline& operator=(const Deadline&) = delete;
+  bool Passed() const { return passed_; }
+
+ private:
+  static int Check(void* self) {
+    auto* d = static_cast<Deadline*>(self);
+    d->passed_ = std::chrono::steady_clock::now() >= d->end_;
+    return d->passed_ ? 1 : 0;
+  }
+  sqlite3* db_;
+  std::chrono::steady_clock::time_point end_;
+  bool set_ = false;
+  bool passed_ = false;
+};
+
+std::string TimeLimitMessage(std::chrono::milliseconds limit) {
+  std::ostringstream seconds;
+  seconds << static_cast<double>(limit.count()) / 1000.0;
+  return "语句运行超过" + seconds.str() + "秒，已停止。";
+}
 
 }  // namespace
 
@@ -389,9 +426,11 @@ void Query::Open() {
   }
 
   std::vector<std::vector<Field>> rows;
+  const Deadline deadline(db_, timeLimit_);
   for (;;) {
     rc = sqlite3_step(st.stmt);
     if (rc == SQLITE_DONE) break;
+    if (rc == SQLITE_INTERRUPT && deadline.Passed()) throw DbError(TimeLimitMessage(timeLimit_));
     if (rc != SQLITE_ROW) throw DbError(Utf8Error(db_));
     std::vector<Field> row(static_cast<std::size_t>(columns));
     for (int c = 0; c < columns; ++c) {

@@ -16,6 +16,7 @@
 // of textdb/lookup.h.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -114,6 +115,11 @@ class Query {
   // Runs the statement; on success the query is active and on its first row
   // (or at its end when there is none).  Throws DbError.
   void Open();
+  // The longest a statement may run; one still running then is stopped and
+  // Open() throws DbError saying so.  Zero, the default, sets no limit: the
+  // program's own lookups are quick, but a statement typed by a user (the
+  // sql command) may never end.
+  void SetTimeLimit(std::chrono::milliseconds limit) { timeLimit_ = limit; }
   // Closes the result; the connection stays.  Harmless when not active.
   void Close();
   bool Active() const { return active_; }
@@ -144,6 +150,7 @@ class Query {
   std::string connection_;
   std::string sql_;
   sqlite3* db_ = nullptr;
+  std::chrono::milliseconds timeLimit_{0};
   std::string dbPath_;    // the file db_ was opened on
   FileStamp dbStamp_;  // what that file was then
   bool active_ = false;
