@@ -13,25 +13,35 @@
 
 namespace {
 
-// Lookups reuse connections between queries; a file changed or removed in
-// between must still be read as it is now.
+// Lookups reuse connections between queries, and a window's query keeps
+// its own; a file changed or removed in between must still be read as it
+// is now.
 TEST(TextDbConnections, LookupsSeeTheFileAsItIsNow) {
   textdb_test::DbFolder folder;
   folder.Exec("dream.dll", "create table t (k text, v text); insert into t values ('甲', '一')");
   const std::string c = textdb::DreamDbConnection();
   const std::string sql = "select v from t where k = '甲'";
+  textdb::Query owned(c);
+  auto ownedLookup = [&] {
+    return textdb::Lookup<std::string>(owned, sql, textdb::FailStyle::Raise, "",
+                                       [](const textdb::Query& q) { return q.Fields(0).AsString(); });
+  };
   EXPECT_EQ(textdb::LookupText(c, sql, textdb::FailStyle::Raise), "一");
   EXPECT_EQ(textdb::LookupText(c, sql, textdb::FailStyle::Raise), "一");
+  EXPECT_EQ(ownedLookup(), "一");
 
   folder.Exec("dream.dll", "update t set v = '二'");
   EXPECT_EQ(textdb::LookupText(c, sql, textdb::FailStyle::Raise), "二");
+  EXPECT_EQ(ownedLookup(), "二");
 
   folder.Exec("dream.dll", "drop table t; create table t (k text, v text); insert into t values ('甲', '三')");
   EXPECT_EQ(textdb::LookupText(c, sql, textdb::FailStyle::Raise), "三");
+  EXPECT_EQ(ownedLookup(), "三");
 
   std::filesystem::remove(folder.Path() + "dream.dll");
   EXPECT_THROW(textdb::LookupText(c, sql, textdb::FailStyle::Raise), textdb::DbError);
   EXPECT_EQ(textdb::LookupText(c, sql, textdb::FailStyle::Swallow, 0, "无"), "无");
+  EXPECT_THROW(ownedLookup(), textdb::DbError);
 }
 
 // The files are only ever read.  A file left in WAL mode gets no -wal or

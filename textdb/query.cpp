@@ -336,7 +336,17 @@ std::string ImmutableUri(const std::string& path) {
 }  // namespace
 
 void Query::Connect() {
-  if (db_) return;
+  if (db_) {
+    // An immutable connection never notices a change of its file: a query
+    // that keeps its connection checks the file itself, so that it reads the
+    // file as it is now, as a new query would.
+    FileStamp now;
+    if (StampOf(dbPath_, now) && now == dbStamp_) return;
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    dbStamp_ = {};
+    dbPath_.clear();
+  }
   std::string path = DataSourcePath(connection_);
   if (path.empty()) throw DbError("Could not find installable ISAM.");
   FileStamp stamp;
