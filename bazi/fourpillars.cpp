@@ -7,6 +7,7 @@
 #include "calendar/lunar.h"
 #include "platform/datetime.h"
 #include "textdb/connection.h"
+#include "textdb/lookup.h"
 #include "textdb/query.h"
 
 namespace bazi {
@@ -53,16 +54,15 @@ std::string JieInstantStatement(int year, const std::string& date) {
 }
 
 bool BornBeforeJieInstant(int year, platform::DateValue birthMoment) {
-  try {
+  // The instant only refines the fixed day table; any failure (an instant
+  // that is no date among them) leaves it out.
+  return textdb::RunStyled<bool>(textdb::FailStyle::Swallow, false, [&] {
     textdb::Query q(textdb::StemBranchDbConnection());
     q.SetSql(JieInstantStatement(year, platform::FormatDate(birthMoment)));
     q.Open();
     if (q.RecordCount() != 1) return false;
     return birthMoment < q.FieldByName("SJ").AsDateTime();
-  } catch (...) {
-    // The instant only refines the fixed day table; any failure leaves it out.
-    return false;
-  }
+  });
 }
 
 FourPillars ComputeFourPillars(int year, int month, int day, int hour, int minute,

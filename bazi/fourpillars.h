@@ -27,7 +27,8 @@ FourPillars ComputeFourPillars(int year, int month, int day, int hour, int minut
 
 // True when a jie term's exact instant (table JQ of the stems-and-branches
 // database) falls on the birth's calendar day after the birth moment.  Any
-// failure of the lookup gives false.
+// failure of the lookup, a stored instant that is no date included, gives
+// false.
 bool BornBeforeJieInstant(int year, platform::DateValue birthMoment);
 
 // The statement BornBeforeJieInstant runs for a year and a date "yyyy-MM-dd".

@@ -203,9 +203,7 @@ int SolarTermDay(int y, int n) {
 }
 
 std::string SolarTermOfDay(platform::DateValue date) {
-  static const double kFirst = platform::EncodeDate(1, 1, 1);
-  static const double kEnd = platform::EncodeDate(9999, 12, 31) + 1.0;
-  if (!(date >= kFirst && date < kEnd)) return std::string();
+  if (!platform::IsDateValue(date)) return std::string();
   const int day = platform::DatePart(date);
   const platform::Ymd ymd = platform::DecodeDate(day);
   const int k = 2 * (ymd.month - 1);

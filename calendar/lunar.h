@@ -95,8 +95,8 @@ platform::DateValue SolarTermInstant(int y, int n);
 int SolarTermDay(int y, int n);
 
 // The name of the solar term that falls on the calendar day of `date` (its
-// time of day does not matter), or empty text.  Dates outside the years
-// 1-9999 give empty text.
+// time of day does not matter), or empty text.  A value that is no date
+// (platform/datetime.h) gives empty text.
 std::string SolarTermOfDay(platform::DateValue date);
 
 // --- Names.

@@ -1,6 +1,9 @@
 // zorvath-cli sql: runs one statement on one of the four databases through
 // the program's own query layer, exactly as a feature would.
 #include <cctype>
+#include <charconv>
+#include <chrono>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -46,8 +49,25 @@ std::string Escape(const std::string& value) {
   return out;
 }
 
+// A statement typed here may never end (a recursive query without a way
+// out): it is stopped after this long, or after --time-limit seconds.
+constexpr double kDefaultTimeLimitSeconds = 5;
+
+std::chrono::milliseconds TimeLimit(const cli::Args& args) {
+  double seconds = kDefaultTimeLimitSeconds;
+  if (const auto text = args.Option("time-limit")) {
+    const char* first = text->data();
+    const char* last = first + text->size();
+    const auto [end, ec] = std::from_chars(first, last, seconds);
+    // At most a day, so that the milliseconds are a whole number that fits.
+    if (text->empty() || ec != std::errc() || end != last || !(seconds > 0 && seconds <= 86400))
+      throw cli::UsageError{"--time-limit wants a number of seconds above 0 (at most 86400)"};
+  }
+  return std::chrono::milliseconds(static_cast<long long>(std::ceil(seconds * 1000)));
+}
+
 int RunSql(const cli::Args& args) {
-  auto unknown = args.Unknown({"header"});
+  auto unknown = args.Unknown({"header", "time-limit"});
   if (!unknown.empty()) throw cli::UsageError{"unknown option --" + cli::Shown(unknown.front())};
   std::vector<std::string> words = args.Positional();
   // "--header FILE ..." reads FILE as the option's value; it is the file.
@@ -58,6 +78,7 @@ int RunSql(const cli::Args& args) {
   for (std::size_t i = 2; i < words.size(); ++i) statement += " " + words[i];
 
   textdb::Query query(ConnectionOf(words[0]));
+  query.SetTimeLimit(TimeLimit(args));
   query.SetSql(statement);
   query.Open();
   if (header) {
@@ -76,7 +97,7 @@ int RunSql(const cli::Args& args) {
 cli::Registrar sqlCommand({
     "sql",
     "run a statement on a text database (rows as tab-separated lines)",
-    "usage: zorvath-cli sql [--header] FILE STATEMENT\n"
+    "usage: zorvath-cli sql [--header] [--time-limit SECONDS] FILE STATEMENT\n"
     "\n"
     "FILE is VelFile, VelBirth, dream or Tgcode (with or without .dll), the\n"
     "databases beside the program, or a path to another database file.\n"
@@ -84,7 +105,9 @@ cli::Registrar sqlCommand({
     "FORMAT(), #y-m-d# dates; words after FILE are joined by one blank.\n"
     "Each row is one line, values separated by a TAB; a TAB, line break or\n"
     "backslash inside a value is written \\t, \\n, \\r or \\\\.  --header\n"
-    "first prints the column names.  A database error exits with status 1.",
+    "first prints the column names.  A statement still running after 5\n"
+    "seconds (or --time-limit SECONDS) is stopped.  A database error, or a\n"
+    "statement stopped, exits with status 1.",
     RunSql,
     // A diagnostic tool: it looks into damaged files too.
     false,

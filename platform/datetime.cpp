@@ -36,6 +36,12 @@ Ymd CivilFromDays(long z) {
 
 const long kEpochOffset = DaysFromCivilOrigin(1899, 12, 30);
 
+// Every conversion of a date value to whole numbers passes here first: a
+// number outside the range would not fit them.
+void RequireDateValue(DateValue value) {
+  if (!IsDateValue(value)) throw DateError("日期超出范围（只能是1年至9999年之间的日期）");
+}
+
 // Reads 1 to `maxDigits` decimal digits at s[i].
 bool ReadNumber(std::string_view s, std::size_t& i, int& value, std::size_t maxDigits) {
   const std::size_t start = i;
@@ -75,18 +81,24 @@ int DaysInMonth(int year, int month) {
 }
 
 bool IsValidDate(int year, int month, int day) {
-  return year >= 1 && year <= 9999 && day >= 1 && day <= DaysInMonth(year, month);
+  return year >= kFirstYear && year <= kLastYear && day >= 1 && day <= DaysInMonth(year, month);
 }
+
+bool IsDateValue(DateValue value) { return value >= kFirstDateValue && value < kEndDateValue; }
 
 int EncodeDate(int year, int month, int day) {
   return static_cast<int>(DaysFromCivilOrigin(year, month, day) - kEpochOffset);
 }
 
-int DatePart(DateValue value) { return static_cast<int>(std::floor(value)); }
+int DatePart(DateValue value) {
+  RequireDateValue(value);
+  return static_cast<int>(std::floor(value));
+}
 
 Ymd DecodeDate(DateValue value) { return CivilFromDays(DatePart(value) + kEpochOffset); }
 
 Hms DecodeTime(DateValue value) {
+  RequireDateValue(value);
   double frac = value - std::floor(value);
   long long ms = std::llround(frac * 86400000.0);
   if (ms >= 86400000) ms = 86399999;
@@ -129,9 +141,10 @@ std::string FormatDate(const Ymd& ymd) {
   return buf;
 }
 
-std::string FormatDate(DateValue value) { return FormatDate(DecodeDate(value)); }
+std::string FormatDate(DateValue value) { return IsDateValue(value) ? FormatDate(DecodeDate(value)) : std::string(); }
 
 std::string FormatDateTime(DateValue value) {
+  if (!IsDateValue(value)) return {};
   Ymd d = DecodeDate(value);
   Hms t = DecodeTime(value);
   char buf[48];

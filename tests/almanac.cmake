@@ -1,4 +1,4 @@
-# The almanac core on fixture tables.
+# The almanac core on fixture tables, and its statements on the shipped table.
 zorvath_test(test_almanac SOURCES test_almanac.cpp textdb_fixture.cpp DEPS zorvath_almanac SQLite::SQLite3)
 if(ZORVATH_GUI)
   # The almanac window.

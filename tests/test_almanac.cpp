@@ -1,6 +1,6 @@
 // The almanac core on a small table huangdao: the seventeen memo lines, the
 // notices, typed dates, a day without a row, database failures, the glossary
-// and the search by activity.
+// and the search by activity; and its statements on the shipped table.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "almanac/almanac.h"
 #include "tests/textdb_fixture.h"
+#include "textdb/connection.h"
 #include "textdb/notice.h"
 #include "textdb/query.h"
 
@@ -160,6 +161,29 @@ TEST_F(Almanac, FindsTheDaysThatFavourAnActivity) {
   // Both ends of the range count; a day outside does not.
   EXPECT_EQ(almanac::FindDays("祭祀", from, from).size(), 1u);
   EXPECT_TRUE(almanac::FindDays("祭祀", from + 1, to).empty());
+}
+
+// On the shipped table (a row a day of two centuries) the entry of a day and
+// the search of a year find their rows through the index of gn instead of
+// reading every row.
+TEST(AlmanacOnTheBuiltTable, StatementsSearchTheDateIndex) {
+  textdb::StatementRecorder recorder;
+  almanac::AlmanacDialog dlg;
+  dlg.year = "2024";
+  dlg.month = "3";
+  dlg.day = "5";
+  ASSERT_TRUE(dlg.Run());
+  EXPECT_FALSE(almanac::FindDays("嫁娶", EncodeDate(2024, 1, 1), EncodeDate(2024, 12, 31)).empty());
+  const std::vector<std::string> statements = recorder.Statements();
+  ASSERT_EQ(statements.size(), 2u);
+  for (const std::string& statement : statements) {
+    textdb::Query plan(textdb::BirthDbConnection());
+    plan.SetSql("explain query plan " + statement);
+    plan.Open();
+    std::string steps;
+    for (; !plan.Eof(); plan.Next()) steps += plan.FieldByName("detail").AsString() + "\n";
+    EXPECT_NE(steps.find("USING INDEX huangdao_gn"), std::string::npos) << statement << "\n" << steps;
+  }
 }
 
 TEST(AlmanacTexts, GlossaryAndDropDownItems) {

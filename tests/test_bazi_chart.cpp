@@ -33,12 +33,16 @@ class ChartFolder : public ::testing::Test {
     fs::remove_all(dir_);
   }
   void AddJieRow(int year, const char* term, const char* instant) {
+    AddJieValue(year, term, std::string("'") + instant + "'");
+  }
+  // A row whose SJ is the SQL literal `value`.
+  void AddJieValue(int year, const char* term, const std::string& value) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((dir_ / "Tgcode.dll").c_str(), &db), SQLITE_OK);
     sqlite3_exec(db, "create table if not exists JQ (YearA integer, JQ text, SJ datetime)", nullptr,
                  nullptr, nullptr);
     const std::string sql = "insert into JQ values (" + std::to_string(year) + ", '" +
-                            gbk::ToUtf8(term) + "', '" + instant + "')";
+                            gbk::ToUtf8(term) + "', " + value + ")";
     EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
   }
@@ -74,6 +78,18 @@ TEST_F(ChartFolder, JieInstantMovesABirthBeforeItToThePreviousMonth) {
   AddJieRow(1990, "立春", "1991-02-04 16:08:00");
   AddJieRow(1991, "雨水", "1991-02-04 23:00:00");
   EXPECT_FALSE(bazi::ComputeFourPillars(1991, 2, 4, 8, 0, "男").beforeJieInstant);
+}
+
+// Instants that are no dates (numbers beyond the years 1-9999) never
+// count as a moment: beside a good row they change nothing, alone on the
+// birth day they leave the fixed day table to decide.
+TEST_F(ChartFolder, JieInstantThatIsNoDateIsLeftOut) {
+  AddJieValue(1990, "立春", "1e300");
+  AddJieValue(1990, "惊蛰", "-1e300");
+  AddJieRow(1990, "立春", "1990-02-04 10:14:00");
+  EXPECT_TRUE(bazi::BornBeforeJieInstant(1990, platform::EncodeDateTime(1990, 2, 4, 8, 0, 0)));
+  AddJieValue(1991, "立春", "9e999");
+  EXPECT_FALSE(bazi::BornBeforeJieInstant(1991, platform::EncodeDateTime(1991, 2, 4, 8, 0, 0)));
 }
 
 TEST_F(ChartFolder, DirectionConceptionLuckAndRows) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/datetime.h"
 #include "platform/errors.h"
 
@@ -10,12 +12,39 @@ using namespace platform;
 TEST(DateValue, KnownDayNumbers) {
   struct Case { int y, m, d, day; } cases[] = {
       {1899, 12, 30, 0}, {1900, 1, 31, 32}, {2101, 1, 1, 73416}, {2000, 2, 5, 36561}, {1, 1, 1, -693593},
+      {9999, 12, 31, 2958465},
   };
   for (auto c : cases) {
     EXPECT_EQ(EncodeDate(c.y, c.m, c.d), c.day) << c.y << "-" << c.m << "-" << c.d;
     EXPECT_EQ(DecodeDate(c.day), (Ymd{c.y, c.m, c.d}));
   }
   EXPECT_EQ(DecodeDate(-0.5), (Ymd{1899, 12, 29}));
+}
+
+// Date values cover the years 1-9999; any other number is no date and
+// never reaches a whole-number conversion.
+TEST(DateValue, OutsideTheYearsIsNoDate) {
+  EXPECT_EQ(kFirstDateValue, EncodeDate(kFirstYear, 1, 1));
+  EXPECT_EQ(kEndDateValue, EncodeDate(kLastYear, 12, 31) + 1);
+  EXPECT_EQ(FormatDateTime(kFirstDateValue), "0001-01-01 00:00:00");
+  EXPECT_EQ(FormatDateTime(EncodeDateTime(9999, 12, 31, 23, 59, 59, 999)), "9999-12-31 23:59:59");
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double bad : {kFirstDateValue - 1e-9, kEndDateValue, 1e300, -1e300, inf, -inf,
+                     std::numeric_limits<double>::quiet_NaN()}) {
+    EXPECT_FALSE(IsDateValue(bad)) << bad;
+    EXPECT_EQ(FormatDate(bad), "") << bad;
+    EXPECT_EQ(FormatDateTime(bad), "") << bad;
+    EXPECT_THROW(DatePart(bad), DateError) << bad;
+    EXPECT_THROW(DecodeDate(bad), DateError) << bad;
+    EXPECT_THROW(DecodeTime(bad), DateError) << bad;
+    EXPECT_THROW(DayOfWeek(bad), DateError) << bad;
+  }
+  // The readers refuse the same years.
+  for (const char* text : {"0-12-31", "0000-12-31", "10000-1-1"}) {
+    EXPECT_FALSE(ParseDate(text)) << text;
+    EXPECT_FALSE(ParseDateTime(text)) << text;
+  }
+  EXPECT_EQ(ParseDate("1-1-1"), kFirstDateValue);
 }
 
 TEST(DateValue, ProcessDateFormat) {

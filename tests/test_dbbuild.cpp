@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "platform/gbk.h"
+#include "textdb/connection.h"
+#include "textdb/query.h"
 #include "textdb/scramble.h"
 #include "tools/dbbuild/dbbuild.h"
 
@@ -145,6 +147,10 @@ TEST(ParseTable, MalformedInputNamesFileAndLine) {
       {"k:txt\n", "src/T.tsv:1: column 'k': unknown type 'txt'"},
       {"k\n", "src/T.tsv:1: column 'k': want name:type"},
       {"n:int:S\n", "src/T.tsv:1: column 'n': only a text column can be marked S"},
+      {"k:text:K:K\n", "src/T.tsv:1: column 'k': unknown mark 'K'"},
+      {"k:text:X\n", "src/T.tsv:1: column 'k': unknown mark 'X'"},
+      {"k:text:S:K\n", "src/T.tsv:1: column 'k': a scrambled column is never a key"},
+      {"k:text:K:S:S\n", "src/T.tsv:1: column 'k': want name:type"},
       {"k:text\tK:int\n", "src/T.tsv:1: column 'K' given twice"},
       {"k\"x:text\n", "src/T.tsv:1: bad column name"},
       {"# only a comment\n", "src/T.tsv:1: no header line"},
@@ -206,6 +212,59 @@ TEST(Build, WritesDatabasesMergesLaterFoldersAndConvertsRuleFiles) {
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(rz), {}), "红鸾 子:卯\n");
   EXPECT_FALSE(fs::exists(out.path() / "shensha/stale.txt"));
   for (const auto& e : fs::directory_iterator(out.path())) EXPECT_NE(e.path().extension(), ".tmp");
+}
+
+// A key column is indexed in the order its comparisons use: the program's
+// own statements find the same rows as on the table without the index, now
+// through it, and a plain SQLite connection still counts the rows.
+TEST(Build, KeyColumnsAreIndexedForTheProgramsComparisons) {
+  TempDir out;
+  const std::string rows = U8(u8"2024-03-05\tAbc\t5\t甲\n"
+                              u8"2024-03-06\tabd\t6\t乙\n"
+                              u8"\tABC\t\t无日\n"
+                              u8"2024-03-05 12:00:00\tabc\t5\t丙\n"
+                              u8"2024-04-01\tx\t7\t丁\n");
+  const dbbuild::Table keyed =
+      ParseTable("gn:datetime:K\tk:text:K\tn:int:K\tv:text\n" + rows, "keyed.tsv", "keyed");
+  const dbbuild::Table plain = ParseTable("gn:datetime\tk:text\tn:int\tv:text\n" + rows, "plain.tsv", "plain");
+  EXPECT_TRUE(keyed.columns[0].key && keyed.columns[1].key && keyed.columns[2].key && !keyed.columns[3].key);
+  const fs::path file = out.path() / "VelBirth.dll";
+  dbbuild::WriteDatabase(file, {keyed, plain});
+
+  const std::string connection = textdb::ConnectionFor(file.string());
+  auto run = [&](const std::string& sql) {
+    textdb::Query q(connection);
+    q.SetSql(sql);
+    q.Open();
+    std::string text;
+    for (; !q.Eof(); q.Next()) {
+      for (int c = 0; c < q.FieldCount(); ++c) text += q.Fields(c).AsString() + (c + 1 < q.FieldCount() ? "," : "");
+      text += ";";
+    }
+    return text;
+  };
+  const struct Case {
+    const char* sql;  // T stands for the table
+    const char* index;
+    const char* rows;
+  } cases[] = {
+      {"Select top 1 * from T where gn = #2024-3-5#", "keyed_gn", "2024-03-05,Abc,5,甲;"},
+      {"Select gn,v from T where gn >= #2024-3-5# and gn <= #2024-3-31# order by gn", "keyed_gn",
+       "2024-03-05,甲;2024-03-05 12:00:00,丙;2024-03-06,乙;"},
+      {"select v from T where k = 'ABC '", "keyed_k", "甲;无日;丙;"},
+      {"select v from T where n = 5", "keyed_n", "甲;丙;"},
+  };
+  for (const Case& c : cases) {
+    std::string sql = c.sql;
+    const std::size_t t = sql.find(" T ");
+    const std::string onKeyed = sql.replace(t + 1, 1, "keyed");
+    const std::string onPlain = std::string(c.sql).replace(t + 1, 1, "plain");
+    EXPECT_EQ(run(onKeyed), c.rows) << c.sql;
+    EXPECT_EQ(run(onPlain), c.rows) << c.sql;
+    EXPECT_NE(run("explain query plan " + onKeyed).find(std::string("USING INDEX ") + c.index), std::string::npos)
+        << run("explain query plan " + onKeyed);
+  }
+  EXPECT_EQ(Select(file, "select count(*) from keyed")[0][0].text, "5");
 }
 
 TEST(Build, FailuresLeaveNoDatabaseBehind) {

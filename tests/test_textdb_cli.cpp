@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/gbk.h"
+#include "tests/cli_run.h"
 #include "tests/textdb_fixture.h"
 
 namespace {
@@ -60,6 +62,31 @@ TEST(TextDbCli, SqlPrintsRowsAsTabSeparatedLines) {
     EXPECT_EQ(r.status, c.status) << c.args.back();
     EXPECT_EQ(r.out, c.out) << c.args.back();
   }
+}
+
+// A statement that never ends is stopped at the time limit: a message on
+// standard error, nothing on standard output, a failing exit status.
+TEST(TextDbCli, SqlStopsAStatementThatNeverEnds) {
+  textdb_test::DbFolder dir;
+  dir.Exec("t.db", "create table t (n INTEGER)");
+  const auto start = std::chrono::steady_clock::now();
+  const cli_test::CliRun r =
+      cli_test::RunCli(std::string(ZORVATH_TEST_BIN_DIR) + "/zorvath-cli",
+                       {"sql", "--time-limit", "1", dir.Path() + "t.db",
+                        "with recursive c(x) as (select 1 union all select x + 1 from c) select x from c where x < 0"});
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("语句运行超过1秒，已停止。"), std::string::npos) << r.err;
+  EXPECT_GE(seconds, 1.0);
+  EXPECT_LT(seconds, 30.0);
+  // A limit that is no number of seconds is a usage error.
+  for (const char* bad : {"0", "-1", "x", "1e9"})
+    EXPECT_EQ(cli_test::RunCli(std::string(ZORVATH_TEST_BIN_DIR) + "/zorvath-cli",
+                               {"sql", "--time-limit", bad, dir.Path() + "t.db", "select 1"})
+                  .status,
+              2)
+        << bad;
 }
 
 }  // namespace

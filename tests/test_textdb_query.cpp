@@ -1,6 +1,8 @@
 // The query object on small databases written by the test.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "platform/datetime.h"
 #include "platform/errors.h"
 #include "platform/gbk.h"
@@ -149,6 +151,29 @@ TEST_F(TextDbQuery, DateLiteralMatchesTheDay) {
   EXPECT_THROW(Open(vb, "Select top 1 * from huangdao where gn = #2024-2-30#"), DbError);
 }
 
+// A stored number outside the years 1-9999 is no date: it reads as empty
+// text, formats as null and refuses to be a moment.
+TEST_F(TextDbQuery, StoredNumbersOutsideTheYearsAreNoDates) {
+  dir.Exec("dream.dll", "create table d (k INTEGER, v DATETIME);"
+                        "insert into d values (1, 1e300), (2, -1e300), (3, 9e999), (4, -693594), (5, 2958466),"
+                        " (6, -693593), (7, 2958465.5)");
+  const std::string c = textdb::DreamDbConnection();
+  auto q = Open(c, "select v, format(v, 'yyyy-mm-dd'), format(v) from d order by k");
+  for (int k = 1; k <= 5; ++k, q->Next()) {
+    EXPECT_EQ(q->Fields(0).AsString(), "") << k;
+    EXPECT_THROW(q->Fields(0).AsDateTime(), platform::ConvertError) << k;
+    EXPECT_TRUE(q->Fields(1).IsNull()) << k;
+    EXPECT_FALSE(q->Fields(2).IsNull()) << k;  // without a pattern the number stays a number
+  }
+  EXPECT_EQ(q->Fields(0).AsString(), "0001-01-01");
+  EXPECT_EQ(q->Fields(1).AsString(), "0001-01-01");
+  q->Next();
+  EXPECT_EQ(q->Fields(0).AsString(), "9999-12-31 12:00:00");
+  EXPECT_DOUBLE_EQ(q->Fields(0).AsDateTime(), 2958465.5);
+  // Rounding the last moment of 9999 to the second would leave the years.
+  EXPECT_THROW(Open(c, "select k from d where v = #9999-12-31 23:59:59.9#"), DbError);
+}
+
 TEST_F(TextDbQuery, TableNamedByANumberAndLeftOfText) {
   const std::string vf = textdb::MainDbConnection();
   auto q = Open(vf, "Select * from 81 where num = 5");
@@ -259,6 +284,33 @@ TEST_F(TextDbQuery, FailuresRaiseDbError) {
     EXPECT_FALSE(q.Active());
   }
   EXPECT_EQ(Column0(tg, "select jiazi from jiazi"), "甲子|乙丑|丙寅");  // nothing was removed
+}
+
+// A time limit stops a statement that never ends and leaves nothing behind:
+// the connection, back in the pool, runs long statements unhindered.
+TEST_F(TextDbQuery, TimeLimitStopsAStatementThatNeverEnds) {
+  const std::string tg = textdb::StemBranchDbConnection();
+  {
+    Query q(tg);
+    q.SetTimeLimit(std::chrono::milliseconds(200));
+    q.SetSql("with recursive c(x) as (select 1 union all select x + 1 from c) select x from c where x < 0");
+    try {
+      q.Open();
+      ADD_FAILURE() << "the statement was not stopped";
+    } catch (const DbError& e) {
+      EXPECT_STREQ(e.what(), "语句运行超过0.2秒，已停止。");
+    }
+    EXPECT_FALSE(q.Active());
+  }
+  const std::string counted =
+      "with recursive c(x) as (select 1 union all select x + 1 from c where x < 100000) select count(*) from c";
+  EXPECT_EQ(textdb::LookupText(tg, counted, textdb::FailStyle::Raise), "100000");
+  // A statement that ends in time is not disturbed by its limit.
+  Query q(tg);
+  q.SetTimeLimit(std::chrono::seconds(60));
+  q.SetSql(counted);
+  q.Open();
+  EXPECT_EQ(q.Fields(0).AsInteger(), 100000);
 }
 
 TEST_F(TextDbQuery, AnOwnedQueryRunsOneStatementAfterAnother) {

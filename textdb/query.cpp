@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <sstream>
 
 #include <sys/stat.h>
 
@@ -74,6 +75,42 @@ struct Statement {
   sqlite3_stmt* stmt = nullptr;
   ~Statement() { sqlite3_finalize(stmt); }
 };
+
+// Stops the statements of a connection once a time limit has passed, for as
+// long as it lives.  SQLite asks every few thousand steps of a statement;
+// the connection goes back to the pool without the handler.
+class Deadline {
+ public:
+  Deadline(sqlite3* db, std::chrono::milliseconds limit) : db_(db) {
+    if (limit.count() <= 0) return;
+    end_ = std::chrono::steady_clock::now() + limit;
+    sqlite3_progress_handler(db_, 4000, &Deadline::Check, this);
+    set_ = true;
+  }
+  ~Deadline() {
+    if (set_) sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+  }
+  Deadline(const Deadline&) = delete;
+  Deadline& operator=(const Deadline&) = delete;
+  bool Passed() const { return passed_; }
+
+ private:
+  static int Check(void* self) {
+    auto* d = static_cast<Deadline*>(self);
+    d->passed_ = std::chrono::steady_clock::now() >= d->end_;
+    return d->passed_ ? 1 : 0;
+  }
+  sqlite3* db_;
+  std::chrono::steady_clock::time_point end_;
+  bool set_ = false;
+  bool passed_ = false;
+};
+
+std::string TimeLimitMessage(std::chrono::milliseconds limit) {
+  std::ostringstream seconds;
+  seconds << static_cast<double>(limit.count()) / 1000.0;
+  return "语句运行超过" + seconds.str() + "秒，已停止。";
+}
 
 }  // namespace
 
@@ -151,13 +188,19 @@ double Field::AsFloat() const {
 }
 
 platform::DateValue Field::AsDateTime() const {
+  // A stored number outside the years of a date is no date, never a moment
+  // to compare with.
+  auto checked = [](double v, const std::string& shown) {
+    if (!platform::IsDateValue(v)) throw platform::ConvertError("'" + shown + "' is not a valid date and time");
+    return v;
+  };
   switch (type_) {
     case Type::Null:
       return 0;
     case Type::Integer:
-      return static_cast<double>(integer_);
+      return checked(static_cast<double>(integer_), std::to_string(integer_));
     case Type::Real:
-      return real_;
+      return checked(real_, FormatReal(real_));
     case Type::Text:
     case Type::Blob:
       if (auto v = platform::ParseDateTime(text_)) return *v;
@@ -271,10 +314,43 @@ ConnectionPool& Pool() {
   return pool;
 }
 
+// The databases never change while the program runs, and it never writes
+// them.  Opened as immutable, SQLite takes no locks and neither reads nor
+// creates a journal beside the file: a file left in WAL mode gets no -wal or
+// -shm, and a stray -journal neither blocks the reading nor is rolled back.
+// The path goes into a URI, every byte but the plain ones percent-encoded.
+std::string ImmutableUri(const std::string& path) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (char ch : path) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+                       c == '-' || c == '.' || c == '_' || c == '~';
+    if (plain) {
+      uri += ch;
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 0xF];
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 }  // namespace
 
 void Query::Connect() {
-  if (db_) return;
+  if (db_) {
+    // An immutable connection never notices a change of its file: a query
+    // that keeps its connection checks the file itself, so that it reads the
+    // file as it is now, as a new query would.
+    FileStamp now;
+    if (StampOf(dbPath_, now) && now == dbStamp_) return;
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    dbStamp_ = {};
+    dbPath_.clear();
+  }
   std::string path = DataSourcePath(connection_);
   if (path.empty()) throw DbError("连接字符串没有指明数据库文件。");
   FileStamp stamp;
@@ -288,7 +364,8 @@ void Query::Connect() {
     }
   }
   sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+  int rc = sqlite3_open_v2(ImmutableUri(path).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                           nullptr);
   if (rc != SQLITE_OK || !exists) {
     sqlite3_close_v2(db);
     throw DbError("找不到数据库文件“" + gbk::FromUtf8(path) + "”。");
@@ -363,9 +440,11 @@ void Query::Open() {
   }
 
   std::vector<std::vector<Field>> rows;
+  const Deadline deadline(db_, timeLimit_);
   for (;;) {
     rc = sqlite3_step(st.stmt);
     if (rc == SQLITE_DONE) break;
+    if (rc == SQLITE_INTERRUPT && deadline.Passed()) throw DbError(TimeLimitMessage(timeLimit_));
     if (rc != SQLITE_ROW) throw DbError(EngineError("读取数据库出错：", db_));
     std::vector<Field> row(static_cast<std::size_t>(columns));
     for (int c = 0; c < columns; ++c) {

@@ -4,9 +4,10 @@
 // statement, exactly as the features build it: GBK text in the dialect of
 // the original engine.  Open() connects to the file read-only (the first time
 // only; a query keeps its connection until it is destroyed or given another
-// connection string), translates the statement to SQLite (textdb/translate.h)
-// and reads the whole result, so RecordCount() is known at once.  Values come
-// back as GBK text or as numbers.
+// connection string) and as immutable, so that nothing is ever written beside
+// it, not even a journal; it translates the statement to SQLite
+// (textdb/translate.h) and reads the whole result, so RecordCount() is known
+// at once.  Values come back as GBK text or as numbers.
 //
 // Every failure while opening (file missing or not a database, table or
 // column missing, malformed statement) throws DbError; reading a value of the
@@ -15,6 +16,7 @@
 // of textdb/lookup.h.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -38,7 +40,8 @@ class Field {
   bool IsDateTimeColumn() const { return dateColumn_; }
 
   // GBK text; a number in decimal, a null as empty text, a date-time column
-  // as "yyyy-MM-dd" (with " HH:mm:ss" when it has a time of day).
+  // as "yyyy-MM-dd" (with " HH:mm:ss" when it has a time of day), a number
+  // there that is no date as empty text.
   std::string AsString() const;
   // Text is converted as the platform converts (ConvertError when it is no
   // integer); a real is rounded; a null is 0.
@@ -46,7 +49,8 @@ class Field {
   // Text is converted (ConvertError when it is no number); a null is 0.
   double AsFloat() const;
   // Text is read as a date-time (ConvertError when it is none); a number is
-  // taken as a date value; a null is 0.
+  // taken as a date value (ConvertError when it is no date, see
+  // platform/datetime.h); a null is 0.
   platform::DateValue AsDateTime() const;
 
  private:
@@ -111,6 +115,11 @@ class Query {
   // Runs the statement; on success the query is active and on its first row
   // (or at its end when there is none).  Throws DbError.
   void Open();
+  // The longest a statement may run; one still running then is stopped and
+  // Open() throws DbError saying so.  Zero, the default, sets no limit: the
+  // program's own lookups are quick, but a statement typed by a user (the
+  // sql command) may never end.
+  void SetTimeLimit(std::chrono::milliseconds limit) { timeLimit_ = limit; }
   // Closes the result; the connection stays.  Harmless when not active.
   void Close();
   bool Active() const { return active_; }
@@ -141,6 +150,7 @@ class Query {
   std::string connection_;
   std::string sql_;
   sqlite3* db_ = nullptr;
+  std::chrono::milliseconds timeLimit_{0};
   std::string dbPath_;    // the file db_ was opened on
   FileStamp dbStamp_;  // what that file was then
   bool active_ = false;

@@ -174,8 +174,10 @@ bool IsOperandEnd(const Token& t) {
 std::string DateLiteral(const std::string& token) {
   std::string inner = token.substr(1, token.size() - 2);
   std::optional<platform::DateValue> v = platform::ParseDateTime(inner);
-  if (!v) DateSyntax(token);
-  return "'" + platform::FormatDateTime(platform::RoundToSecond(*v)) + "' COLLATE ZVDATE";
+  // Rounding to the second may carry the last moment of 9999 past the end.
+  if (v) v = platform::RoundToSecond(*v);
+  if (!v || !platform::IsDateValue(*v)) DateSyntax(token);
+  return "'" + platform::FormatDateTime(*v) + "' COLLATE ZVDATE";
 }
 
 // One statement on its way to SQLite's dialect: the tokens, and what each
@@ -437,6 +439,8 @@ int TextCollation(void*, int n1, const void* p1, int n2, const void* p2) {
   return CompareFolded(a + k, na - k, b + k, nb - k);
 }
 
+// The date reader yields moments of the years 100-9999 only, whose
+// milliseconds fit a long long.
 int DateCollation(void* ctx, int n1, const void* p1, int n2, const void* p2) {
   std::string_view a(static_cast<const char*>(p1), static_cast<std::size_t>(n1));
   std::string_view b(static_cast<const char*>(p2), static_cast<std::size_t>(n2));
@@ -511,7 +515,8 @@ std::string Two(int v) {
 }
 
 // Date patterns: yyyy yy m mm d dd h hh n nn s ss; "m" right after an hour
-// means minutes.  Any other character is copied.
+// means minutes.  Any other character is copied.  `v` is a date value
+// (platform::IsDateValue); nothing may throw out of an SQLite function.
 std::string FormatMoment(platform::DateValue v, std::string_view pattern) {
   platform::Ymd d = platform::DecodeDate(v);
   platform::Hms t = platform::DecodeTime(v);
@@ -579,10 +584,16 @@ void FormatFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   }
   std::string_view pattern = argc == 2 ? ArgText(argv[1]) : std::string_view();
   std::optional<platform::DateValue> v;
-  if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
+  if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
     v = sqlite3_value_double(argv[0]);
-  else
+    // A number outside the years of a date has no date to format.
+    if (!pattern.empty() && !platform::IsDateValue(*v)) {
+      sqlite3_result_null(ctx);
+      return;
+    }
+  } else {
     v = platform::ParseDateTime(ArgText(argv[0]));
+  }
   std::string out;
   if (v && !pattern.empty()) {
     out = FormatMoment(*v, pattern);

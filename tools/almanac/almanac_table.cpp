@@ -27,7 +27,7 @@ std::vector<std::string_view> SplitTabs(std::string_view line) {
 }  // namespace
 
 const char* const kHeader =
-    "gn:datetime\tnn:text\tsuici:text\ttszf:text\twuhang:text\tcong:text\tpzbj:text\tjsyq:text\tyi:text\t"
+    "gn:datetime:K\tnn:text\tsuici:text\ttszf:text\twuhang:text\tcong:text\tpzbj:text\tjsyq:text\tyi:text\t"
     "xsyq:text\tji:text";
 
 NayinTable ReadNayinTable(std::istream& in) {

@@ -29,7 +29,7 @@ int TermOfName(std::string_view name) {
 
 double TermInstantJde(int year, int term) {
   if (term < 1 || term > kTermCount) throw std::out_of_range("solar term number out of range");
-  if (year < 1 || year > 9999) throw std::out_of_range("year of a solar term out of range");
+  if (year < platform::kFirstYear || year > platform::kLastYear) throw std::out_of_range("year of a solar term out of range");
   // Terms are about 15.2 days apart; 小寒 comes near 5 January.  The guess
   // is within a few days of the answer, well inside the search's reach.
   const double guess = JulianDayOfDate(year, 1, 5) + (term - 1) * (365.2422 / 24.0);

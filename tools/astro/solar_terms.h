@@ -31,7 +31,8 @@ constexpr double TermLongitude(int term) {
   return static_cast<double>((285 + 15 * (term - 1)) % 360);
 }
 
-// The instant of `term` (1-24) of `year` (1-9999) as a Julian Ephemeris
+// The instant of `term` (1-24) of `year` (1-9999, the years of a date
+// value) as a Julian Ephemeris
 // Day.  The instants are good to a few seconds around 2000 and to better than
 // a minute over 1900-2100; further away the uncertain rotation of the Earth
 // (Delta T) dominates.  A term or year out of range throws

@@ -14,6 +14,7 @@
 #include "platform/datetime.h"
 #include "platform/gbk.h"
 #include "textdb/scramble.h"
+#include "textdb/translate.h"
 
 namespace fs = std::filesystem;
 
@@ -92,19 +93,29 @@ std::vector<Column> ParseHeader(const SourceLine& line, const std::string& origi
     if (!ValidName(c.name)) {
       Fail(origin, line.number, "bad column name '" + std::string(field) + "' (want name:type)");
     }
-    if (parts.size() < 2 || parts.size() > 3) {
-      Fail(origin, line.number, "column '" + c.name + "': want name:type or name:text:S");
+    if (parts.size() < 2 || parts.size() > 4) {
+      Fail(origin, line.number, "column '" + c.name + "': want name:type, name:type:K or name:text:S");
     }
     if (parts[1] == "text") c.type = ColumnType::Text;
     else if (parts[1] == "int") c.type = ColumnType::Int;
     else if (parts[1] == "real") c.type = ColumnType::Real;
     else if (parts[1] == "datetime") c.type = ColumnType::DateTime;
     else Fail(origin, line.number, "column '" + c.name + "': unknown type '" + std::string(parts[1]) + "'");
-    if (parts.size() == 3) {
-      if (parts[2] != "S" || c.type != ColumnType::Text) {
-        Fail(origin, line.number, "column '" + c.name + "': only a text column can be marked S");
+    for (std::size_t m = 2; m < parts.size(); ++m) {
+      if (parts[m] == "S" && !c.scrambled) {
+        if (c.type != ColumnType::Text) {
+          Fail(origin, line.number, "column '" + c.name + "': only a text column can be marked S");
+        }
+        c.scrambled = true;
+      } else if (parts[m] == "K" && !c.key) {
+        c.key = true;
+      } else {
+        Fail(origin, line.number, "column '" + c.name + "': unknown mark '" + std::string(parts[m]) +
+                                      "' (S or K, each once)");
       }
-      c.scrambled = true;
+    }
+    if (c.scrambled && c.key) {
+      Fail(origin, line.number, "column '" + c.name + "': a scrambled column is never a key");
     }
     std::string folded = c.name;
     std::transform(folded.begin(), folded.end(), folded.begin(),
@@ -213,6 +224,18 @@ void WriteFileAtomically(const fs::path& file, const std::string& bytes) {
 
 std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
 
+// The collation a key column's index is ordered by: the one its comparisons
+// in the translated statements use, or none for numbers.
+const char* KeyCollation(ColumnType type) {
+  switch (type) {
+    case ColumnType::Text: return " COLLATE ZVTEXT";
+    case ColumnType::DateTime: return " COLLATE ZVDATE";
+    case ColumnType::Int:
+    case ColumnType::Real: return "";
+  }
+  return "";
+}
+
 class Db {
  public:
   explicit Db(const fs::path& file) : file_(file) {
@@ -221,6 +244,12 @@ class Db {
       std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
       sqlite3_close(db_);
       throw BuildError(file.string() + ":0: cannot create the database: " + msg);
+    }
+    // The indexes of key columns are ordered by the program's collations.
+    if (textdb::RegisterDialect(db_) != SQLITE_OK) {
+      std::string msg = sqlite3_errmsg(db_);
+      sqlite3_close(db_);
+      throw BuildError(file.string() + ":0: cannot register the collations: " + msg);
     }
   }
   ~Db() {
@@ -366,6 +395,15 @@ void WriteDatabase(const fs::path& file, const std::vector<Table>& tables) {
       db.Exec(create, origin + " (table " + t.name + ")");
       db.Prepare(insert, origin + " (table " + t.name + ")");
       for (const auto& row : t.rows) db.InsertRow(row, origin + " (table " + t.name + ")");
+      // Every comparison with a key leaves out its NULLs, so the index can
+      // too; being partial, it is also never the one SQLite picks to count
+      // rows, and a program without our collations can still count them.
+      for (const Column& c : t.columns) {
+        if (!c.key) continue;
+        db.Exec("CREATE INDEX " + Quoted(t.name + "_" + c.name) + " ON " + Quoted(t.name) + " (" + Quoted(c.name) +
+                    KeyCollation(c.type) + ") WHERE " + Quoted(c.name) + " IS NOT NULL",
+                origin + " (table " + t.name + ")");
+      }
     }
     db.Exec("COMMIT;", origin);
   }

@@ -35,6 +35,7 @@ struct Column {
   std::string name;
   ColumnType type = ColumnType::Text;
   bool scrambled = false;  // stored as the hexadecimal scrambled form
+  bool key = false;        // looked up by: the table gets an index on it
   bool operator==(const Column&) const = default;
 };
 
@@ -69,7 +70,10 @@ struct Sources {
 Sources CollectSources(const std::vector<std::filesystem::path>& folders);
 
 // Writes a database file afresh (through a temporary file renamed at the end,
-// so a failed build leaves no half-written database).
+// so a failed build leaves no half-written database).  A key column gets an
+// index of its values other than NULL, in the order its comparisons use
+// (textdb/translate.h): a date-time column by ZVDATE, a text column by
+// ZVTEXT, a number by its value.
 void WriteDatabase(const std::filesystem::path& file, const std::vector<Table>& tables);
 
 // UTF-8 rule text -> GBK bytes, line breaks kept, a leading byte-order mark
