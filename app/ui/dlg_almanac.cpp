@@ -15,14 +15,13 @@
 #include "app/ui/application.h"
 #include "app/ui/fonts.h"
 #include "app/ui/gbk_box.h"
+#include "app/ui/qt_text.h"
 #include "platform/gbk_qt.h"
 #include "platform/system.h"
 
 namespace ui {
 
 namespace {
-
-QString Q(const std::string& gbkText) { return gbk::ToQString(gbkText); }
 
 QComboBox* DateBox(const std::vector<std::string>& items, int width, QWidget* parent) {
   auto* box = new QComboBox(parent);

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/ui/fonts.h"
+#include "app/ui/qt_text.h"
 #include "calendar/day_calendar.h"
 #include "platform/gbk_qt.h"
 #include "platform/system.h"
@@ -21,8 +22,6 @@
 namespace ui {
 
 namespace {
-
-QString Q(const std::string& gbkText) { return gbk::ToQString(gbkText); }
 
 // Colours of the window.
 const QColor kTemplateGreen(0, 128, 0);  // the lunar text of an ordinary day

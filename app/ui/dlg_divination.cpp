@@ -15,6 +15,7 @@
 #include "app/ui/application.h"
 #include "app/ui/fonts.h"
 #include "app/ui/key_filter.h"
+#include "app/ui/qt_text.h"
 #include "divination/boygirl.h"
 #include "divination/omen_pages.h"
 #include "divination/zhuge.h"
@@ -22,8 +23,6 @@
 
 namespace ui {
 namespace {
-
-QString Q(const std::string& gbkText) { return gbk::ToQString(gbkText); }
 
 // Sizeable, with a close box only.
 void CloseBoxOnly(QWidget* w, Qt::WindowType kind) {

@@ -21,13 +21,12 @@
 #include "app/ui/artwork.h"
 #include "app/ui/file_dialogs.h"
 #include "app/ui/fonts.h"
+#include "app/ui/qt_text.h"
 #include "platform/gbk_qt.h"
 #include "textdb/notice.h"
 
 namespace ui {
 namespace {
-
-QString Q(const std::string& gbkText) { return gbk::ToQString(gbkText); }
 
 constexpr int kCoinSize = 56;
 constexpr double kPrintMarginMm = 12.7;
