@@ -98,6 +98,16 @@ const std::vector<std::string>& HourItems() {
   return items;
 }
 
+const std::vector<std::string>& SexItems() {
+  static const std::vector<std::string> items = {"男", "女"};
+  return items;
+}
+
+const std::vector<std::string>& BloodTypeItems() {
+  static const std::vector<std::string> items = {"A型", "B型", "O型", "AB型"};
+  return items;
+}
+
 std::optional<int> HourOfItem(std::string_view item) {
   const std::vector<std::string>& items = HourItems();
   for (std::size_t h = 0; h < items.size(); ++h)

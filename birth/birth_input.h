@@ -35,6 +35,10 @@ struct BirthInputPanel {
   bool solarCalendar = true;  // the first item of ComDate is selected
 };
 
+// The items of the sex list and of the blood-type list, in the lists' order.
+const std::vector<std::string>& SexItems();
+const std::vector<std::string>& BloodTypeItems();
+
 // The 24 items of the hour list: the branch of the double hour, one blank,
 // the clock hour ("子 0", "丑 1", "丑 2", ... "亥 22", "子 23").  23 o'clock
 // already belongs to the next day's 子 hour.

@@ -5,6 +5,23 @@
 #include "textdb/notice.h"
 
 namespace cli {
+namespace {
+
+// The option's trimmed text when it is one of the list's items (or empty
+// with `emptyAllowed`: the input checks handle that as an empty list); else
+// a usage error that names the items.
+std::string ListItemOf(const Args& args, const char* option, const std::vector<std::string>& items,
+                       const std::string& fallback, bool emptyAllowed) {
+  const std::string text = gbk::Trim(args.Option(option, fallback));
+  if (text.empty() && emptyAllowed) return text;
+  for (const std::string& item : items)
+    if (item == text) return text;
+  std::string allowed;
+  for (const std::string& item : items) allowed += (allowed.empty() ? "" : ", ") + item;
+  throw UsageError{std::string("--") + option + " must be one of " + allowed + ", not '" + Shown(text) + "'"};
+}
+
+}  // namespace
 
 const std::vector<std::string>& BirthOptionNames() {
   static const std::vector<std::string> names = {"surname", "given", "sex",  "blood", "calendar",
@@ -29,7 +46,8 @@ birth::BirthInputPanel BirthPanelOf(const Args& args) {
   panel.nameB = args.Option("given", "");
   for (const std::string* name : {&panel.nameA, &panel.nameB})
     if (name->size() > 4) throw UsageError{"a surname or given name holds at most four bytes (two characters)"};
-  panel.xuxing = args.Option("blood", "");
+  panel.xuxing = ListItemOf(args, "blood", birth::BloodTypeItems(), "", true);
+  SexOf(args);  // refused early, also by the commands that do not read it
   panel.sYear = args.Option("year", "");
   panel.sMonth = args.Option("month", "");
   panel.sDay = args.Option("day", "");
@@ -46,7 +64,9 @@ birth::BirthInputPanel BirthPanelOf(const Args& args) {
   return panel;
 }
 
-std::string SexOf(const Args& args) { return args.Option("sex", "男"); }
+std::string SexOf(const Args& args) {
+  return ListItemOf(args, "sex", birth::SexItems(), "男", false);
+}
 
 std::optional<platform::DateValue> TodayOf(const Args& args) {
   const auto today = args.Option("today");

@@ -24,12 +24,14 @@ void RejectOtherOptions(const Args& args, const std::vector<std::string>& extra 
 void RejectPositional(const Args& args);
 
 // The panel as the options fill it; --calendar defaults to solar, --minute
-// to 0.  The surname and the given name hold at most four bytes, as the
-// window's boxes do.  --hour takes exactly one of the 24 items of the hour
+// to 0.  --sex takes an item of the sex list (birth::SexItems) and a
+// non-empty --blood one of the blood-type list (birth::BloodTypeItems);
+// other text is a usage error.  The surname and the given name hold at most
+// four bytes, as the window's boxes do.  --hour takes exactly one of the 24 items of the hour
 // list (birth::HourItems) and --minute a number 0-59: other text is a usage
 // error.  An empty --hour is left to the input checks, as an empty box is.
 birth::BirthInputPanel BirthPanelOf(const Args& args);
-// --sex, 男 when not given.
+// --sex, 男 when not given; 男 or 女, else a usage error.
 std::string SexOf(const Args& args);
 // --today YYYY-MM-DD, the date the age and the year outlook count to; nothing
 // when not given.  A date before the birth the options give is a UsageError.  A command fixes the clock with it for its run:

@@ -1,1 +1,1 @@
-list(APPEND ZORVATH_CLI_LIBS zorvath_calendar)
+list(APPEND ZORVATH_CLI_LIBS zorvath_calendar zorvath_birth)

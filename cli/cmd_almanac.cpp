@@ -5,6 +5,7 @@
 #include "almanac/almanac.h"
 #include "cli/command.h"
 #include "platform/datetime.h"
+#include "platform/gbk.h"
 
 namespace {
 
@@ -22,7 +23,12 @@ void SplitDate(const std::string& text, std::string& y, std::string& m, std::str
 int RunDay(const std::string& dateText) {
   almanac::AlmanacDialog dlg;
   SplitDate(dateText, dlg.year, dlg.month, dlg.day);
-  if (!dlg.Run()) return 1;  // a notice on standard error, or no row
+  if (!dlg.Run()) {
+    // A refused date has had its notice; a day that parses had no row.
+    const std::string typed = gbk::Trim(dlg.year) + "-" + gbk::Trim(dlg.month) + "-" + gbk::Trim(dlg.day);
+    if (platform::ParseDate(typed)) cli::Err("zorvath-cli almanac: 黄历中没有 " + cli::Shown(typed) + " 的记录");
+    return 1;
+  }
   cli::Out(dlg.overview);
   for (const std::string& line : dlg.memo) cli::Out(line);
   return 0;
@@ -68,8 +74,8 @@ cli::Registrar almanacCommand({
     "  DATE is year-month-day as it would be typed into the almanac dialog\n"
     "  (2024-3-5 or 2024-03-05).  Prints the overview line and the seventeen\n"
     "  lines of the result memo.  A missing or impossible date prints the\n"
-    "  dialog's message on standard error and exits with 1; a date without an\n"
-    "  entry prints nothing and exits with 1.\n"
+    "  dialog's message on standard error and exits with 1; so does a date\n"
+    "  without an entry, with a message that the almanac holds none.\n"
     "  --find prints every day from FROM to TO whose 宜 names ACTIVITY and whose\n"
     "  忌 does not, one line each, TAB-separated: the date, the day spirit and\n"
     "  the 宜 list.  Exits with 1 when there is no such day.",

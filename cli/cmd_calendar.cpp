@@ -1,8 +1,10 @@
 // Lunar calendar commands: lunar dates of solar days, the solar date of a
 // lunar date, and the solar terms of solar days.
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "birth/birth_input.h"
 #include "calendar/lunar.h"
 #include "cli/command.h"
 #include "platform/datetime.h"
@@ -42,6 +44,14 @@ int ParseNumber(const std::string& text, const char* what) {
 int RunLunar(const cli::Args& args) {
   int from, to;
   ParseRange(args, from, to);
+  // The whole range lies within the table, or nothing is printed.
+  for (const int day : {from, to}) {
+    if (day < calendar::kFirstLunarDay || day >= calendar::kEndLunarDay) {
+      cli::Err("zorvath-cli lunar: 公历" + platform::FormatDate(day) +
+               "超出万年历的范围，可查公历1900年1月31日至2100年12月31日。");
+      return 1;
+    }
+  }
   cli::BlockWriter out;
   for (int day = from; day <= to; ++day) {
     const calendar::LunarDate lunar = calendar::SolarToLunar(day);
@@ -67,6 +77,13 @@ int RunSolar(const cli::Args& args) {
       throw cli::UsageError{"leap must be 0 or 1, not '" + cli::Shown(words[3]) + "'"};
     }
   }
+  if (!calendar::IsValidLunarDate(lunar)) {
+    const std::optional<std::string> notice = birth::LunarDateNotice(lunar);
+    cli::Err("zorvath-cli solar: " +
+             (notice ? *notice
+                     : "农历" + std::to_string(lunar.year) + "年超出万年历的范围，可查农历1901年至2099年。"));
+    return 1;
+  }
   cli::Out(platform::FormatDate(calendar::LunarToSolar(lunar)));
   return 0;
 }
@@ -86,7 +103,8 @@ cli::Registrar lunarCommand({
     "usage: zorvath-cli lunar FROM [TO]\n"
     "  One line per solar day from FROM to TO (dates Y-M-D, leading zeros optional):\n"
     "  date, lunar year, month, day, leap month 0/1 and the Chinese name of the\n"
-    "  lunar date.  Days outside 1900-01-31 .. 2100-12-31 give 0 0 0 0 and no name.",
+    "  lunar date.  A range reaching outside 1900-01-31 .. 2100-12-31 prints\n"
+    "  nothing: a message on standard error, exit 1.",
     RunLunar,
     false,  // reads no data
 });
@@ -96,8 +114,9 @@ cli::Registrar solarCommand({
     "solar date of a lunar date",
     "usage: zorvath-cli solar YEAR MONTH DAY [leap]\n"
     "  The solar date (YYYY-MM-DD) of a lunar date of the years 1901-2099; leap is 0\n"
-    "  (default) or 1 for the leap month.  A lunar date that does not exist gives\n"
-    "  0001-01-01.",
+    "  (default) or 1 for the leap month.  A lunar date that does not exist (no\n"
+    "  such month, a day beyond the month's length, a leap month the year lacks)\n"
+    "  or lies outside those years prints the reason on standard error, exit 1.",
     RunSolar,
     false,  // reads no data
 });

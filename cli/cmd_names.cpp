@@ -137,15 +137,19 @@ int RunNameChange(const cli::Args& args) {
 
 constexpr const char* kSurnameUsage =
     "usage: zorvath-cli surname NAME\n"
-    "Prints the origin of a surname from the surname table; nothing (exit 1)\n"
-    "when the table does not hold it.";
+    "Prints the origin of a surname from the surname table; a message on\n"
+    "standard error (exit 1) when the table does not hold it.";
 
 int RunSurname(const cli::Args& args) {
   NoOptions(args);
-  const std::string& name = OneWord(args, "the surname");
+  const std::string name = gbk::Trim(OneWord(args, "the surname"));
+  if (name.empty()) throw cli::UsageError{"the surname is empty"};
   names::SurnameOriginForm form;
   form.Search(name);
-  if (form.Text().empty()) return 1;
+  if (form.Text().empty()) {
+    cli::Err("zorvath-cli surname: 姓氏表中没有“" + cli::Shown(name) + "”");
+    return 1;
+  }
   Print(form.Text());
   return 0;
 }

@@ -18,3 +18,8 @@ zorvath_cli_test(cli_bazi_lunar_day_beyond_month EXIT 1 STDOUT "^$" STDERR "^农
   ARGS bazi ${ZORVATH_BIRTH_CLI} --calendar lunar --day 30 --hour "子 0")
 zorvath_cli_test(cli_bazi_solar_day_beyond_month EXIT 1 STDOUT "^$" STDERR "^公历1990年2月只有28天!\n$"
   ARGS bazi ${ZORVATH_BIRTH_CLI} --month 2 --day 30 --hour "子 0")
+# Every item of the sex and blood-type lists is taken, blanks around it trimmed.
+zorvath_cli_test(cli_chart_other_list_items STDOUT "\nhour\t癸巳\n"
+  ARGS chart ${ZORVATH_BIRTH_CLI} --hour "巳 10" --sex " 女" --blood "AB型 ")
+zorvath_cli_test(cli_chart_refuses_sex EXIT 2 STDOUT "^$" STDERR "--sex must be one of 男, 女, not '中'"
+  ARGS chart ${ZORVATH_BIRTH_CLI} --hour "巳 10" --sex 中)

@@ -9,3 +9,9 @@ if(ZORVATH_GUI)
     SOURCES test_names_window.cpp test_names_fixture.cpp textdb_fixture.cpp
     DEPS zorvath_ui SQLite::SQLite3)
 endif()
+
+# The surname command: a surname the table lacks is said so, exit 1.
+zorvath_cli_test(cli_surname_found STDOUT "^王姓来源" ARGS surname 王)
+zorvath_cli_test(cli_surname_missing EXIT 1 STDOUT "^$" STDERR "^zorvath-cli surname: 姓氏表中没有“鑫鑫”\n$"
+  ARGS surname 鑫鑫)
+zorvath_cli_test(cli_surname_empty EXIT 2 STDOUT "^$" STDERR "the surname is empty" ARGS surname " ")

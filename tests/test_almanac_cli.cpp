@@ -113,7 +113,8 @@ TEST_F(AlmanacCli, MessagesAndDaysWithoutARow) {
     int status;
     std::string err;
   } const cases[] = {
-      {{"almanac", "2024-3-6"}, 1, ""},  // no row: nothing at all
+      {{"almanac", "2024-3-6"}, 1, "zorvath-cli almanac: 黄历中没有 2024-3-6 的记录\n"},
+      {{"almanac", " 2024-03-06 "}, 1, "zorvath-cli almanac: 黄历中没有 2024-03-06 的记录\n"},
       {{"almanac", "2024-13-1"}, 1, "请选择有效的日期!\n"},
       {{"almanac", "2024-2-30"}, 1, "请选择有效的日期!\n"},
       {{"almanac", "2024--5"}, 1, "请选择月!\n"},

@@ -109,6 +109,12 @@ std::vector<std::string> Today(std::vector<std::string> args, const std::string&
   return args;
 }
 
+// The arguments with --`option` changed to `value`.
+std::vector<std::string> With(std::vector<std::string> args, const std::string& option, const std::string& value) {
+  args.insert(args.end(), {"--" + option, value});
+  return args;
+}
+
 std::vector<std::string> Utf8(const std::vector<std::string>& gbkArgs) {
   std::vector<std::string> out;
   for (const std::string& a : gbkArgs) out.push_back(gbk::ToUtf8(a));
@@ -302,6 +308,15 @@ TEST(CliArguments, RefusedWithAUsageError) {
        "zorvath-cli star: --today 0001-01-01 lies before the birth (1990-05-01)\n"},
       {Utf8(Today(Reading({"name"}), "1990-4-30")),
        "zorvath-cli name: --today 1990-04-30 lies before the birth (1990-05-01)\n"},
+      // Sex and blood type take only the items of the window's lists.
+      {Utf8(With(Reading({"bazi"}), "sex", "中")), "zorvath-cli bazi: --sex must be one of 男, 女, not '中'\n"},
+      {Utf8(With(Reading({"star"}), "sex", "")), "zorvath-cli star: --sex must be one of 男, 女, not ''\n"},
+      {Utf8(With(Reading({"section", "1"}), "sex", "male")),
+       "zorvath-cli section: --sex must be one of 男, 女, not 'male'\n"},
+      {Utf8(With(Reading({"section", "9"}), "blood", "C型")),
+       "zorvath-cli section: --blood must be one of A型, B型, O型, AB型, not 'C型'\n"},
+      {Utf8(With(Reading({"name"}), "blood", "a型")),
+       "zorvath-cli name: --blood must be one of A型, B型, O型, AB型, not 'a型'\n"},
       {{"number", "0x1F"}, "zorvath-cli number: the number box takes digits 0-9 only, not '0x1F'\n"},
       {{"mobile", "1234567$FFF"}, "zorvath-cli mobile: the number box takes digits 0-9 only, not '1234567$FFF'\n"},
       {{"number", U8(u8"１２３")}, "zorvath-cli number: the number box takes digits 0-9 only, not '１２３'\n"},

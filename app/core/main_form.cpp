@@ -47,12 +47,12 @@ std::vector<std::string> AboutText() {
 }
 
 const ListSetup& SexList() {
-  static const ListSetup setup{{"男", "女"}, "男", 0, 8};
+  static const ListSetup setup{birth::SexItems(), "男", 0, 8};
   return setup;
 }
 
 const ListSetup& BloodTypeList() {
-  static const ListSetup setup{{"A型", "B型", "O型", "AB型"}, "A型", 0, 8};
+  static const ListSetup setup{birth::BloodTypeItems(), "A型", 0, 8};
   return setup;
 }
 
