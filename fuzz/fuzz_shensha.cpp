@@ -1,6 +1,6 @@
 // The spirit-star rule files: the input is the text of a rule file.  Each
 // line is parsed on its own, then the input stands for all seven files of a
-// shensha folder and the spirit-star lines of a few charts are read from it.
+// shensha folder and the spirit-star lines of a chart are read from it.
 #include <unistd.h>
 
 #include <filesystem>
@@ -58,14 +58,13 @@ void fuzz::FuzzOne(std::string_view input) {
   }
   {
     platform::ScopedProgramDir folder(dir.string());
+    // One chart, chosen by the input, so that every chart gets its turn.
     unsigned sum = 0;
     for (char c : input) sum += static_cast<unsigned char>(c);
-    for (int n : {0, 29, static_cast<int>(sum % 60)}) {
-      const bazi::FourPillars chart = Chart(n, n % 2 == 1);
-      for (int position = 0; position < 4; ++position) {
-        const std::string line = bazi::SpiritStarLine(position, chart);
-        Expect(line == gbk::Trim(line), "a spirit-star line is trimmed");
-      }
+    const bazi::FourPillars chart = Chart(static_cast<int>(sum % 60), sum / 60 % 2 == 1);
+    for (int position = 0; position < 4; ++position) {
+      const std::string line = bazi::SpiritStarLine(position, chart);
+      Expect(line == gbk::Trim(line), "a spirit-star line is trimmed");
     }
   }
   fs::remove_all(dir);
