@@ -62,8 +62,4 @@ std::optional<platform::DateValue> TodayOf(const Args& args) {
   return *date;
 }
 
-void PrintPane(const birth::MemoryPane& pane) {
-  for (const std::string& line : pane.lines) Out(line);
-}
-
 }  // namespace cli

@@ -35,7 +35,4 @@ int MinuteOf(const Args& args);
 //   const platform::ScopedClock clock(cli::TodayOf(args));
 std::optional<platform::DateValue> TodayOf(const Args& args);
 
-// Prints every line of a pane.
-void PrintPane(const birth::MemoryPane& pane);
-
 }  // namespace cli
