@@ -4,7 +4,7 @@
 # Runs each target (default: all of them) for SECONDS (default 600), at most
 # FUZZ_JOBS (default 2) at a time, under nice.  The programs are built in
 # build-fuzz/ with afl-g++ (the GBK literals need GCC), with AddressSanitizer,
-# UndefinedBehaviorSanitizer and the library's own checks.  Each target starts
+# UndefinedBehaviorSanitizer and the standard library's own checks.  Each target starts
 # from fuzz/seeds/<target>/ and keeps its state in build-fuzz/afl/<target>/; a
 # second run goes on from there.  At the end a table gives the executions,
 # crashes and hangs of each target; a found case is kept, once fixed, in
@@ -22,8 +22,11 @@ build=build-fuzz
 
 command -v afl-g++ >/dev/null || { echo "afl-g++ is missing (Debian package afl++; ./dev fuzz installs it)" >&2; exit 2; }
 
+# GCC's -fsanitize=undefined leaves out float-cast-overflow: a number too
+# large for an integer (a date value of 1e300) is caught by adding it.
 CXX=afl-g++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZORVATH_GUI=OFF -DZORVATH_BENCH=OFF -DZORVATH_SANITIZE=ON -DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS >/dev/null
+  -DZORVATH_GUI=OFF -DZORVATH_BENCH=OFF -DZORVATH_SANITIZE=ON \
+  "-DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS -fsanitize=float-cast-overflow -fno-sanitize-recover=float-cast-overflow" >/dev/null
 AFL_QUIET=1 nice cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 
 export AFL_SKIP_CPUFREQ=1 AFL_NO_UI=1 AFL_NO_AFFINITY=1 AFL_AUTORESUME=1

@@ -579,10 +579,15 @@ void FormatFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
   }
   std::string_view pattern = argc == 2 ? ArgText(argv[1]) : std::string_view();
   std::optional<platform::DateValue> v;
-  if (type == SQLITE_INTEGER || type == SQLITE_FLOAT)
-    v = sqlite3_value_double(argv[0]);
-  else
+  if (type == SQLITE_INTEGER || type == SQLITE_FLOAT) {
+    // A number is a date value only within the years 1 to 9999; any other
+    // number (an infinity too) is shown as it is.
+    static const double first = platform::EncodeDate(1, 1, 1), end = platform::EncodeDate(9999, 12, 31) + 1.0;
+    const double d = sqlite3_value_double(argv[0]);
+    if (d >= first && d < end) v = d;
+  } else {
     v = platform::ParseDateTime(ArgText(argv[0]));
+  }
   std::string out;
   if (v && !pattern.empty()) {
     out = FormatMoment(*v, pattern);
