@@ -94,6 +94,7 @@ TEST_F(ReportPdf, ReportCommandsPrintThePaneOnLetterPaper) {
       {"section", With({"section", "1"}, kBirth)},
       {"name", With({"name"}, kBirth)},
       {"star", With({"star"}, kBirth)},
+      {"star-topic", With({"star-topic", "0"}, kBirth)},
       {"star-outlook", With({"star-outlook"}, kBirth)},
       {"sancai", {"sancai", "张", "三"}},
       {"zhuge", {"zhuge", "天地人"}},

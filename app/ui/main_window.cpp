@@ -47,9 +47,9 @@
 #include "app/ui/qt_text.h"
 #include "platform/gbk.h"
 #include "platform/gbk_qt.h"
-#include "print/print_text.h"
 #include "platform/locale.h"
 #include "platform/system.h"
+#include "print/print_text.h"
 #include "textdb/connection.h"
 #include "textdb/notice.h"
 
