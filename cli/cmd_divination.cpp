@@ -7,6 +7,7 @@
 
 #include "birth/report_pane.h"
 #include "cli/command.h"
+#include "cli/report_output.h"
 #include "divination/boygirl.h"
 #include "divination/fingerprint.h"
 #include "divination/hexagram.h"
@@ -88,7 +89,7 @@ int RunHexagram(const cli::Args& args) {
 }
 
 int RunZhuge(const cli::Args& args) {
-  NoOptionsBut(args, {});
+  NoOptionsBut(args, {cli::kPdfOption});
   if (args.Positional().size() != 1) throw cli::UsageError{"expected three Chinese characters"};
   const std::string& text = args.Positional().front();
   const bool three = text.size() == 6 && gbk::CharCount(text) == 3;
@@ -101,7 +102,7 @@ int RunZhuge(const cli::Args& args) {
   } catch (const textdb::SilentAbort&) {
     stopped = true;
   }
-  for (const std::string& line : pane.lines) cli::Out(line);
+  cli::WritePane(pane, args);
   if (stopped) {
     cli::Err("zorvath-cli zhuge: 笔画表或诸葛神数表无法读取，测算中止");
     return 1;
@@ -169,7 +170,8 @@ const cli::Registrar zhuge({"zhuge", "Zhuge divination of three characters",
                             "the indented title of the drawn entry, an empty line and its indented\n"
                             "oracle text.  The key comes from the stroke counts of the three\n"
                             "characters.  An entry missing from the table, or a table that cannot be\n"
-                            "read, prints what was written, a message on standard error, and exits 1.",
+                            "read, prints what was written, a message on standard error, and exits 1.\n" +
+                                std::string(cli::kPdfUsage),
                             RunZhuge});
 const cli::Registrar fingerprint({"fingerprint", "fingerprint reading of a five-finger code",
                                   "usage: zorvath-cli fingerprint CODE\n"

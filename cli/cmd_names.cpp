@@ -4,6 +4,7 @@
 #include "birth/report_pane.h"
 #include "cli/birth_options.h"
 #include "cli/command.h"
+#include "cli/report_output.h"
 #include "names/name_change.h"
 #include "names/name_report.h"
 #include "names/net_name.h"
@@ -46,30 +47,35 @@ constexpr const char* kNameUsage =
     "line per report line.  The age counts from today's year (--today fixes the\n"
     "date).  A failed check prints its notice on standard error and exits with 1;\n"
     "a failing lookup ends the report after the lines written so far, with a\n"
-    "note on standard error that it is incomplete (exit 1).";
+    "note on standard error that it is incomplete (exit 1).\n";
 
 int RunName(const cli::Args& args) {
-  cli::RejectOtherOptions(args, {"today"});
+  cli::RejectOtherOptions(args, {"today", cli::kPdfOption});
   cli::RejectPositional(args);
   const birth::BirthInputPanel panel = cli::BirthPanelOf(args);
   const platform::ScopedClock clock(cli::TodayOf(args));
   birth::BirthRecord record;
   birth::MemoryPane pane;
-  struct Flush {
-    birth::MemoryPane& pane;
-    ~Flush() { Print(pane.lines); }
-  } flush{pane};
-  return names::RunNameCommand(panel, record, pane) ? 0 : 1;
+  bool wrote = false;
+  try {
+    wrote = names::RunNameCommand(panel, record, pane);
+  } catch (...) {
+    // What was written before the report stopped is shown all the same.
+    cli::WritePane(pane, args);
+    throw;
+  }
+  cli::WritePane(pane, args);
+  return wrote ? 0 : 1;
 }
 
 // ---- sancai --------------------------------------------------------------
 
 constexpr const char* kSancaiUsage =
     "usage: zorvath-cli sancai SURNAME GIVEN\n"
-    "Prints the three-talent reading of a name as \"三才吉凶\" writes it.";
+    "Prints the three-talent reading of a name as \"三才吉凶\" writes it.\n";
 
 int RunSancai(const cli::Args& args) {
-  NoOptions(args);
+  NoOptions(args, {cli::kPdfOption});
   if (args.Positional().size() != 2) throw cli::UsageError{"give the surname and the given name"};
   birth::BirthRecord record;
   record.Surname = gbk::Trim(args.Positional()[0]);
@@ -80,7 +86,7 @@ int RunSancai(const cli::Args& args) {
   birth::MemoryPane pane;
   textdb::Query query(textdb::MainDbConnection());
   names::WriteThreeTalentReading(record, query, pane);
-  Print(pane.lines);
+  cli::WritePane(pane, args);
   return 0;
 }
 
@@ -181,8 +187,9 @@ int RunPinyin(const cli::Args& args) {
   return 0;
 }
 
-const cli::Registrar nameCmd({"name", "the name report of a birth", kNameUsage, RunName});
-const cli::Registrar sancaiCmd({"sancai", "the three-talent reading of a name", kSancaiUsage, RunSancai});
+const cli::Registrar nameCmd({"name", "the name report of a birth", std::string(kNameUsage) + cli::kPdfUsage, RunName});
+const cli::Registrar sancaiCmd({"sancai", "the three-talent reading of a name",
+                                std::string(kSancaiUsage) + cli::kPdfUsage, RunSancai});
 const cli::Registrar strokesCmd({"strokes", "stroke count of each character", kStrokesUsage, RunStrokes});
 const cli::Registrar nameChangeCmd({"namechange", "stroke patterns and characters for a given name",
                                     kNameChangeUsage, RunNameChange});

@@ -7,6 +7,7 @@
 #include "birth/report_pane.h"
 #include "cli/birth_options.h"
 #include "cli/command.h"
+#include "cli/report_output.h"
 #include "platform/datetime.h"
 #include "platform/errors.h"
 #include "platform/system.h"
@@ -25,13 +26,13 @@ const std::string kBaziUsage =
     "today's year (--today fixes the date).  A failed check prints its notice\n"
     "on standard error and exits with 1; a report that stops before its end\n"
     "prints the lines written so far, a note on standard error that it is\n"
-    "incomplete and why, and exits with 1.";
+    "incomplete and why, and exits with 1.\n" + cli::kPdfUsage;
 
 const std::string kSectionUsage =
     std::string("usage: zorvath-cli section 0|1|9 ") + kBirthOptions +
     "Prints one single-section birth report: 0 the birth information, 1 with\n"
     "the bone-weight reading, 9 with the blood-type reading.  Options as for\n"
-    "the bazi command.";
+    "the bazi command.\n" + cli::kPdfUsage;
 
 struct ReportRequest {
   birth::BirthInputPanel panel;
@@ -40,7 +41,7 @@ struct ReportRequest {
 };
 
 ReportRequest ReadRequest(const cli::Args& args) {
-  cli::RejectOtherOptions(args, {"today"});
+  cli::RejectOtherOptions(args, {"today", cli::kPdfOption});
   ReportRequest r;
   r.panel = cli::BirthPanelOf(args);
   r.inputs.sexText = cli::SexOf(args);
@@ -56,7 +57,7 @@ int RunBazi(const cli::Args& args) {
   birth::BirthRecord record;
   birth::MemoryPane pane;
   if (!bazi::RunBaziCommand(r.panel, record, pane, r.inputs)) return 1;
-  cli::PrintPane(pane);
+  cli::WritePane(pane, args);
   return 0;
 }
 
@@ -70,7 +71,7 @@ int RunSection(const cli::Args& args) {
   birth::MemoryPane pane;
   if (!bazi::WriteBirthSectionReport(platform::StrToInt(words[0]), r.panel, record, pane, r.inputs))
     return 1;
-  cli::PrintPane(pane);
+  cli::WritePane(pane, args);
   return 0;
 }
 

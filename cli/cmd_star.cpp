@@ -7,6 +7,7 @@
 #include "birth/report_pane.h"
 #include "cli/birth_options.h"
 #include "cli/command.h"
+#include "cli/report_output.h"
 #include "constellation/star_report.h"
 #include "constellation/topics.h"
 #include "platform/system.h"
@@ -29,20 +30,20 @@ struct Request {
   std::optional<platform::DateValue> today;
 };
 Request RequestOf(const cli::Args& args) {
-  cli::RejectOtherOptions(args, {"today"});
+  cli::RejectOtherOptions(args, {"today", cli::kPdfOption});
   return {cli::BirthPanelOf(args), cli::TodayOf(args)};
 }
 
 // Runs `page` on the pane and prints what it wrote, also after a silent
 // stop, which then goes on to say that the page is incomplete.
-int Write(const std::function<bool(birth::MemoryPane&)>& page) {
+int Write(const cli::Args& args, const std::function<bool(birth::MemoryPane&)>& page) {
   birth::MemoryPane pane;
   try {
     const bool wrote = page(pane);
-    cli::PrintPane(pane);
+    cli::WritePane(pane, args);
     return wrote ? 0 : 1;
   } catch (const textdb::SilentAbort&) {
-    cli::PrintPane(pane);
+    cli::WritePane(pane, args);
     throw;
   }
 }
@@ -53,7 +54,7 @@ int RunStar(const cli::Args& args) {
   const platform::ScopedClock clock(request.today);
   birth::BirthRecord record;
   return Write(
-      [&](birth::MemoryPane& pane) { return constellation::RunConstellationCommand(request.panel, record, pane); });
+      args, [&](birth::MemoryPane& pane) { return constellation::RunConstellationCommand(request.panel, record, pane); });
 }
 
 // Fills the record from the options; false when a check failed.
@@ -69,26 +70,27 @@ int RunTopic(const cli::Args& args) {
   if (kind < 0) throw cli::UsageError{"unknown topic '" + cli::Shown(word) + "'"};
   birth::BirthRecord record;
   if (!Prologue(args, record)) return 1;
-  return Write([&](birth::MemoryPane& pane) { return constellation::RunTopicCommand(kind, record, pane); });
+  return Write(args, [&](birth::MemoryPane& pane) { return constellation::RunTopicCommand(kind, record, pane); });
 }
 
 int RunOutlook(const cli::Args& args) {
   if (!args.Positional().empty()) throw cli::UsageError{"unexpected argument " + cli::Shown(args.Positional().front())};
   birth::BirthRecord record;
   if (!Prologue(args, record)) return 1;
-  return Write([&](birth::MemoryPane& pane) { return constellation::WriteConstellationOutlook(record, pane); });
+  return Write(args, [&](birth::MemoryPane& pane) { return constellation::WriteConstellationOutlook(record, pane); });
 }
 
 const cli::Registrar star({"star", "constellation report of a birth",
-                           std::string("usage: zorvath-cli star\n") + kBirthOptions, RunStar});
+                           std::string("usage: zorvath-cli star\n") + kBirthOptions + "\n" + cli::kPdfUsage,
+                           RunStar});
 const cli::Registrar starTopic(
     {"star-topic", "one constellation topic page of a birth",
      std::string("usage: zorvath-cli star-topic KIND\n") + kBirthOptions +
          "\nKIND is a topic number (0 情商解析, 1 星座实力, 2 星座名人, 3 身体保健,\n"
-         "4 五大建议, 6 星座缺陷) or its caption.",
+         "4 五大建议, 6 星座缺陷) or its caption.\n" + cli::kPdfUsage,
      RunTopic});
 const cli::Registrar starOutlook({"star-outlook", "the constellation outlook page (星座运程) of a birth",
-                                  std::string("usage: zorvath-cli star-outlook\n") + kBirthOptions,
+                                  std::string("usage: zorvath-cli star-outlook\n") + kBirthOptions + "\n" + cli::kPdfUsage,
                                   RunOutlook});
 
 }  // namespace

@@ -5,6 +5,7 @@
 //   calendar/  textdb/              calendar arithmetic, the text databases
 //   birth/                          the birth record, its checks, the pane
 //   bazi/ names/ constellation/ numbers/ divination/ almanac/    readings
+//   print/                          printing of plain text (Qt, no windows)
 //   app/   cli/                     the window and the command-line tool
 //
 // tools/, tests/ and bench/ may include anything.
@@ -38,8 +39,11 @@ std::map<std::string, std::set<std::string>> Floors() {
   // A reading may use another (the oracle reads a name's strokes), never
   // anything above.
   for (const std::string& r : kReadings) f[r] = withReadings;
-  f["cli"] = withReadings;
-  f["app"] = withReadings;
+  f["print"] = {"platform"};
+  std::set<std::string> top = withReadings;
+  top.insert("print");
+  f["cli"] = top;
+  f["app"] = top;
   return f;
 }
 
@@ -89,8 +93,10 @@ std::vector<std::string> Offences(const fs::path& root) {
       const std::string ext = entry.path().extension().string();
       if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
       const std::string rel = fs::relative(entry.path(), root).generic_string();
-      // Qt stays in the window folder and at the GBK edge of the platform.
-      const bool qtAllowed = rel.compare(0, 7, "app/ui/") == 0 || rel == "platform/gbk_qt.h";
+      // Qt stays in the window folder, the printing and the GBK edge of the
+      // platform.
+      const bool qtAllowed =
+          rel.compare(0, 7, "app/ui/") == 0 || rel.compare(0, 6, "print/") == 0 || rel == "platform/gbk_qt.h";
       for (const Include& inc : IncludesOf(entry.path())) {
         const std::string where = rel + ":" + std::to_string(inc.line) + " includes " + inc.path;
         if (!inc.quoted) {

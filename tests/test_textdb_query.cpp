@@ -143,6 +143,29 @@ TEST_F(TextDbQuery, JieTermStatementFindsTheInstant) {
             "90/3/6 04:19:00");
 }
 
+TEST_F(TextDbQuery, FormatTakesANumberAsADateOnlyWithinTheYearsOneTo9999) {
+  struct Case {
+    const char* number;
+    const char* formatted;
+  } const cases[] = {
+      {"45356.5", "2024-03-05 12:00"},
+      {"-693593", "0001-01-01 00:00"},
+      {"2958465.75", "9999-12-31 18:00"},
+      // Outside the years of the calendar a number is no date: nothing to show.
+      {"-693594", ""},
+      {"2958466", ""},
+      {"1e300", ""},
+      {"-1e300", ""},
+      {"9e999", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Column0(textdb::StemBranchDbConnection(),
+                      std::string("select FORMAT(") + c.number + ", 'yyyy-mm-dd hh:nn') from JQ where JQ = '立春'"),
+              c.formatted)
+        << c.number;
+  }
+}
+
 TEST_F(TextDbQuery, DateLiteralMatchesTheDay) {
   const std::string vb = textdb::BirthDbConnection();
   EXPECT_EQ(Column0(vb, "Select top 1 * from huangdao where gn = #2024-3-5#"), "2024-03-05");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "birth/report_pane.h"
+#include "print/print_link.h"
 
 namespace app {
 
@@ -19,16 +20,7 @@ std::vector<std::string> TextFileLines(const std::string& content);
 // pane's visibility is left as it is.
 bool LoadReportFile(const std::string& path, birth::ReportPane& pane);
 
-// The print link of the report pane: its page and its font, which follows
-// the pane's font.
-struct PrintLink {
-  double paperWidthMm = 215.9;  // letter
-  double paperHeightMm = 279.4;
-  double marginLeftMm = 12.7, marginTopMm = 12.7, marginRightMm = 12.7, marginBottomMm = 12.7;
-  double headerMm = 6.35, footerMm = 6.35;
-  bool landscape = false;  // the paper turned on its side
-  std::string fontName = "宋体";
-  int fontPoints = 9;
-};
+// The print link of the report pane (print/print_link.h).
+using PrintLink = print::PrintLink;
 
 }  // namespace app

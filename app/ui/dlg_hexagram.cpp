@@ -7,14 +7,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTextLayout>
 #include <QVBoxLayout>
 
 #include "app/ui/application.h"
@@ -23,12 +21,14 @@
 #include "app/ui/fonts.h"
 #include "app/ui/qt_text.h"
 #include "platform/gbk_qt.h"
+#include "print/print_text.h"
 #include "textdb/notice.h"
 
 namespace ui {
 namespace {
 
 constexpr int kCoinSize = 56;
+// The reading prints on A4 upright with 12.7 mm margins on every side.
 constexpr double kPrintMarginMm = 12.7;
 constexpr int kPrintPoints = 9;
 
@@ -53,38 +53,6 @@ QPushButton* Button(const char* caption, QWidget* parent) {
 }
 
 }  // namespace
-
-bool PrintText(QPrinter& printer, const QString& text, const QFont& font) {
-  printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                    QMarginsF(kPrintMarginMm, kPrintMarginMm, kPrintMarginMm, kPrintMarginMm),
-                                    QPageLayout::Millimeter));
-  QPainter p;
-  if (!p.begin(&printer)) return false;
-  const QFont f(font, &printer);
-  p.setFont(f);
-  // The painter's origin is the corner of the area inside the margins.
-  const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
-  const qreal width = area.width(), height = area.height();
-  qreal y = 0;
-  const QStringList paragraphs = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'));
-  for (const QString& paragraph : paragraphs) {
-    QTextLayout layout(paragraph, f, &printer);
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) line.setLineWidth(width);
-    layout.endLayout();
-    for (int i = 0; i < layout.lineCount(); ++i) {
-      const QTextLine line = layout.lineAt(i);
-      if (y > 0 && y + line.height() > height) {
-        if (!printer.newPage()) return false;
-        y = 0;
-      }
-      line.draw(&p, QPointF(0, y - line.y()));
-      y += line.height();
-    }
-  }
-  p.end();
-  return printer.printerState() != QPrinter::Error;
-}
 
 HexagramWindow::HexagramWindow(QWidget* parent) : QDialog(parent) {
   using namespace divination;
@@ -231,9 +199,11 @@ void HexagramWindow::RzBitBtn3Click() {
     textdb::ShowNotice("这台电脑没有安装打印机，无法打印。请先安装打印机。");
     return;
   }
-  QFont font = SongFont(kPrintPoints);
-  font.setPointSize(kPrintPoints);
-  if (!PrintText(*printer, memo_->toPlainText(), font)) textdb::ShowNotice("打印失败，请检查打印机。");
+  const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                       QMarginsF(kPrintMarginMm, kPrintMarginMm, kPrintMarginMm, kPrintMarginMm),
+                       QPageLayout::Millimeter);
+  if (!print::PrintText(*printer, memo_->toPlainText(), print::PrintFont(kPrintPoints), a4))
+    textdb::ShowNotice("打印失败，请检查打印机。");
 }
 
 void HexagramWindow::RzBitBtn2Click() {

@@ -67,10 +67,4 @@ class HexagramWindow : public QDialog {
   std::function<std::unique_ptr<QPrinter>()> printerSource_;
 };
 
-// Prints text on the printer at once: A4 upright, 12.7 mm margins on every
-// side (the 6.35 mm header and footer spaces inside them stay empty), the
-// lines wrapped at the margin and broken over pages.  `font` is taken at its
-// point size.  False when the printer cannot be started or fails.
-bool PrintText(QPrinter& printer, const QString& text, const QFont& font);
-
 }  // namespace ui

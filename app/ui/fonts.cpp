@@ -11,22 +11,11 @@
 #include <QtMath>
 
 #include "platform/gbk_qt.h"
+#include "print/typeface.h"
 
 namespace ui {
-namespace {
 
-const QStringList& SongFamilies() {
-  // The first name as a Chinese system knows it, then the same style under
-  // the names other systems install it with.
-  static const QStringList families = {
-      gbk::ToQString("宋体"),   QStringLiteral("SimSun"),         QStringLiteral("NSimSun"),
-      QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UMing TW"), QStringLiteral("AR PL UMing HK"),
-      QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Source Han Serif SC"),
-  };
-  return families;
-}
-
-}  // namespace
+using print::SongFamilies;
 
 void InstallSongFont() {
   static bool done = false;

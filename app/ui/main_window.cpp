@@ -49,6 +49,7 @@
 #include "platform/gbk_qt.h"
 #include "platform/locale.h"
 #include "platform/system.h"
+#include "print/print_text.h"
 #include "textdb/connection.h"
 #include "textdb/notice.h"
 
@@ -530,12 +531,7 @@ void MainWindow::OpenRecord() {
 void MainWindow::PrintSetup() {
   try {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(QPageLayout(
-        QPageSize(QSizeF(printLink_.paperWidthMm, printLink_.paperHeightMm), QPageSize::Millimeter),
-        printLink_.landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-        QMarginsF(printLink_.marginLeftMm, printLink_.marginTopMm, printLink_.marginRightMm,
-                  printLink_.marginBottomMm),
-        QPageLayout::Millimeter));
+    printer.setPageLayout(print::PrintLinkPage(printLink_));
     bool accepted = false;
     if (askPageSetup_) {
       accepted = askPageSetup_(printer);

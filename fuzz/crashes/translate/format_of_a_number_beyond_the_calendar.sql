@@ -1,0 +1,1 @@
+select format(1e300, 'yyyy-mm-dd'), format(-1e300), format(9e999, 'hh:nn')

@@ -1,0 +1,1 @@
+Select gn,nn,yi,ji from huangdao where gn >= #2024-3-1# and gn <= #2024-3-31# order by gn

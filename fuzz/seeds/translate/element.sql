@@ -1,0 +1,1 @@
+select top 1 wh from hzwh where hz like '%ľ%'

@@ -1,0 +1,1 @@
+select format(d, 'yyyy-mm-dd hh:nn:ss'), format(b), format(c, 'yy/m/d h:m') from t

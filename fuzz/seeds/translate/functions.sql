@@ -1,0 +1,1 @@
+select a & '-' & b, n mod 7, mid(a,2,1), len(a), right(a,2), ucase(a) from t

@@ -1,0 +1,1 @@
+Select content from namefx where num = '05'

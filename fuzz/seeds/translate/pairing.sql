@@ -1,0 +1,1 @@
+select top 1 * from QQpd where bihua like '%,27,%'

@@ -1,0 +1,1 @@
+Select title from sancai where djc = 1 and left(title,1) = 'ľ'

@@ -1,0 +1,1 @@
+select * from t where a not in (select top 2 a from t order by a desc, [b], 2)

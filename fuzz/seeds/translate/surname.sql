@@ -1,0 +1,1 @@
+Select * from xing where xingl = 'Å·Ñô'

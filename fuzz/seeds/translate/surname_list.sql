@@ -1,0 +1,1 @@
+Select id,xingl from xing order by xingl

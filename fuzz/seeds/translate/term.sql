@@ -1,0 +1,1 @@
+select top 1 SJ from JQ where YearA = 1990  and JQ in ('Á¢´º','¾ªÕÝ') and FORMAT(SJ,'yyyy-mm-dd') = '1990-02-04'

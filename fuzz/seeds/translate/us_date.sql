@@ -1,0 +1,1 @@
+select * from t where d < #3/5/2024 10:30#

@@ -1,0 +1,18 @@
+// A text printed into a PDF file, for callers without Qt: the command-line
+// tool writes a report this way.  The printing runs on Qt's offscreen
+// platform, so no display is needed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "print/print_link.h"
+
+namespace print {
+
+// Prints the GBK lines into the PDF file at `path` (GBK) on the link's
+// page, in the Song face (the link's font) at the link's point size.  False when the file
+// cannot be written.
+bool WriteTextPdf(const std::vector<std::string>& lines, const std::string& path, const PrintLink& link);
+
+}  // namespace print
