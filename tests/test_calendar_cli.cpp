@@ -9,37 +9,14 @@
 #include <vector>
 
 #include "platform/gbk.h"
+#include "tests/cli_run.h"
 
 namespace {
 
-struct CliRun {
-  int status;
-  std::string out;  // standard output, GBK
-  std::string err;  // standard error, GBK
-};
+using cli_test::CliRun;
 
 CliRun Cli(const std::vector<std::string>& args) {
-  // One file per process: ctest runs the cases of this file side by side.
-  const std::string errFile = ::testing::TempDir() + "calendar_cli_err_" + std::to_string(getpid()) + ".txt";
-  std::string command = std::string(ZORVATH_TEST_BIN_DIR) + "/zorvath-cli";
-  for (const std::string& a : args) command += " '" + a + "'";
-  command += " 2>'" + errFile + "'";
-  CliRun run{-1, "", ""};
-  FILE* p = popen(command.c_str(), "r");
-  if (!p) return run;
-  char buf[4096];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) run.out.append(buf, n);
-  const int st = pclose(p);
-  run.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  if (FILE* e = std::fopen(errFile.c_str(), "r")) {
-    while ((n = std::fread(buf, 1, sizeof buf, e)) > 0) run.err.append(buf, n);
-    std::fclose(e);
-  }
-  std::remove(errFile.c_str());
-  run.out = gbk::FromUtf8(run.out);
-  run.err = gbk::FromUtf8(run.err);
-  return run;
+  return cli_test::RunCli(std::string(ZORVATH_TEST_BIN_DIR) + "/zorvath-cli", args);
 }
 
 TEST(CalendarCli, LinesOfDaysAndDates) {
