@@ -1,5 +1,7 @@
 #include "cli/birth_options.h"
 
+#include <cstdlib>
+
 #include "platform/gbk.h"
 #include "platform/system.h"
 #include "textdb/notice.h"
@@ -21,7 +23,47 @@ std::string ListItemOf(const Args& args, const char* option, const std::vector<s
   throw UsageError{std::string("--") + option + " must be one of " + allowed + ", not '" + Shown(text) + "'"};
 }
 
+// A flag: given alone, or not at all.
+bool FlagOf(const Args& args, const char* option) {
+  const std::optional<std::string> value = args.Option(option);
+  if (value && !value->empty()) throw UsageError{std::string("--") + option + " takes no value"};
+  return value.has_value();
+}
+
+// One of two words; the first is the default.
+bool SecondWord(const Args& args, const char* option, const char* first, const char* second) {
+  const std::string value = args.Option(option, first);
+  if (value != first && value != second)
+    throw UsageError{std::string("--") + option + " must be " + first + " or " + second};
+  return value == second;
+}
+
 }  // namespace
+
+const std::vector<std::string>& ChartOptionNames() {
+  static const std::vector<std::string> names = {"place", "longitude", "true-solar", "dst",
+                                                 "jie",   "zishi",     "luck-age"};
+  return names;
+}
+
+birth::ChartSetup ChartSetupOf(const Args& args) {
+  birth::ChartSetup setup;
+  if (const std::optional<std::string> text = args.Option("longitude")) {
+    char* end = nullptr;
+    const double value = std::strtod(text->c_str(), &end);
+    if (text->empty() || *end != '\0' || !(value >= -180.0 && value <= 180.0))
+      throw UsageError{"--longitude must be degrees -180 to 180 (east positive), not '" + Shown(*text) + "'"};
+    setup.place = birth::BirthPlace{"", value};
+  }
+  setup.trueSolarTime = FlagOf(args, "true-solar");
+  if (setup.trueSolarTime && !setup.place) throw UsageError{"--true-solar needs --place or --longitude"};
+  setup.summerTime = FlagOf(args, "dst");
+  setup.jie = SecondWord(args, "jie", "table", "exact") ? birth::JieSchool::kExact : birth::JieSchool::kTable;
+  setup.zishi = SecondWord(args, "zishi", "keep", "late") ? birth::ZishiSchool::kLate : birth::ZishiSchool::kKeep;
+  setup.luckAge =
+      SecondWord(args, "luck-age", "years", "months") ? birth::LuckAgeSchool::kMonths : birth::LuckAgeSchool::kYears;
+  return setup;
+}
 
 const std::vector<std::string>& BirthOptionNames() {
   static const std::vector<std::string> names = {"surname", "given", "sex",  "blood", "calendar",

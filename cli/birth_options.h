@@ -2,6 +2,10 @@
 // shared by every command that runs a birth reading:
 //   --surname S --given G --sex 男|女 --blood B --calendar solar|lunar
 //   --year Y --month M --day D --hour "巳 10" --minute N
+// and, for the commands that set up a chart, the place, the clock and the
+// schools:
+//   --place NAME --longitude DEG --true-solar --dst --jie table|exact
+//   --zishi keep|late --luck-age years|months
 #pragma once
 
 #include <optional>
@@ -9,6 +13,7 @@
 #include <vector>
 
 #include "birth/birth_input.h"
+#include "birth/chart_setup.h"
 #include "birth/report_pane.h"
 #include "cli/command.h"
 #include "platform/datetime.h"
@@ -31,6 +36,13 @@ void RejectPositional(const Args& args);
 // list (birth::HourItems) and --minute a number 0-59: other text is a usage
 // error.  An empty --hour is left to the input checks, as an empty box is.
 birth::BirthInputPanel BirthPanelOf(const Args& args);
+// The chart options above.
+const std::vector<std::string>& ChartOptionNames();
+// The setup they give; without them the default.  A bad value, a flag given
+// a value, a place the gazetteer does not know, a longitude outside -180 to
+// 180 or --true-solar without a place are usage errors.
+birth::ChartSetup ChartSetupOf(const Args& args);
+
 // --sex, 男 when not given; 男 or 女, else a usage error.
 std::string SexOf(const Args& args);
 // --today YYYY-MM-DD, the date the age and the year outlook count to; nothing

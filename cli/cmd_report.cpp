@@ -17,7 +17,9 @@ namespace {
 constexpr const char* kBirthOptions =
     "--surname S --given G --sex 男|女 --blood B\n"
     "       [--calendar solar|lunar] --year Y --month M --day D\n"
-    "       --hour \"巳 10\" [--minute N] [--today YYYY-MM-DD]\n";
+    "       --hour \"巳 10\" [--minute N] [--today YYYY-MM-DD]\n"
+    "       [--place NAME | --longitude DEG] [--true-solar] [--dst]\n"
+    "       [--jie table|exact] [--zishi keep|late] [--luck-age years|months]\n";
 
 const std::string kBaziUsage =
     std::string("usage: zorvath-cli bazi ") + kBirthOptions +
@@ -26,7 +28,13 @@ const std::string kBaziUsage =
     "today's year (--today fixes the date).  A failed check prints its notice\n"
     "on standard error and exits with 1; a report that stops before its end\n"
     "prints the lines written so far, a note on standard error that it is\n"
-    "incomplete and why, and exits with 1.\n" + cli::kPdfUsage;
+    "incomplete and why, and exits with 1.\n"
+    "The chart follows the clock time as typed and the program's own way\n"
+    "unless chosen: --true-solar the true solar time of the birth place,\n"
+    "--dst China's summer time of 1986-1991 taken off, --jie exact the month\n"
+    "and year at the exact jie instant, --zishi late 23:00 as the next day,\n"
+    "--luck-age months the luck start in years and months.  The report then\n"
+    "says what the default way gives.\n" + cli::kPdfUsage;
 
 const std::string kSectionUsage =
     std::string("usage: zorvath-cli section 0|1|9 ") + kBirthOptions +
@@ -41,8 +49,11 @@ struct ReportRequest {
 };
 
 ReportRequest ReadRequest(const cli::Args& args) {
-  cli::RejectOtherOptions(args, {"today", cli::kPdfOption});
+  std::vector<std::string> known = cli::ChartOptionNames();
+  known.insert(known.end(), {"today", cli::kPdfOption});
+  cli::RejectOtherOptions(args, known);
   ReportRequest r;
+  r.inputs.setup = cli::ChartSetupOf(args);
   r.panel = cli::BirthPanelOf(args);
   r.inputs.sexText = cli::SexOf(args);
   r.today = cli::TodayOf(args);
