@@ -162,7 +162,7 @@ void WriteFurtherSections(birth::ReportPane& pane, const Grids& g, double talent
       advice.push_back("其中" + GridLabel(s.kind) + std::to_string(g.Of(s.kind)) + "为凶数。" + s.stage);
   if (talentScore < 0)
     advice.push_back("三才配置未能查得评定，宜参看上文各格的解析。");
-  else if (talentScore <= 13)
+  else if (talentScore <= 14)  // grades 5 to 7: 凶多吉少, 凶, 大凶
     advice.push_back("三才配置不够协调，可考虑调整名字用字，使天格、人格、地格的五行顺次相生。");
   Section(pane, "【总评及建议】", advice);
   Section(pane, "【系统综合评分】", {"您的姓名综合评分为：" + FormatScore(composite) + "分（满分100分）。"});

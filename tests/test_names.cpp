@@ -2,6 +2,7 @@
 // the name report line by line and the three-talent reading.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -339,6 +340,21 @@ TEST_F(Names, VerdictWeighsTheMainGridsAndTheThreeTalents) {
       if (pane.lines[i] == "【总评及建议】") verdict = pane.lines[i + 2];
     EXPECT_EQ(Show(verdict.substr(0, std::string(c.verdict).size())), Show(c.verdict))
         << Show(c.surname) << Show(c.given) << ": " << c.why;
+  }
+}
+
+// The advice to change the name's characters comes with every bad
+// three-talent grade (凶多吉少 onwards), not with a mixed one.
+TEST_F(Names, ThreeTalentAdviceFromGradeFive) {
+  FixToday();
+  for (int grade : {4, 5, 7}) {
+    dir.Exec("VelFile.dll", "update sancai set djc = " + std::to_string(grade) + " where title = '金木火'");
+    birth::MemoryPane pane;
+    names::WriteNameReport(Record("李", "田亮"), kBirth, pane);  // 金木火
+    const bool advised = std::any_of(pane.lines.begin(), pane.lines.end(), [](const std::string& l) {
+      return gbk::Contains(l, "三才配置不够协调");
+    });
+    EXPECT_EQ(advised, grade >= 5) << grade;
   }
 }
 

@@ -378,4 +378,21 @@ TEST(SurnameTable, EveryOriginIsTwoParagraphsWithNotableBearers) {
   }
 }
 
+// Entries a reader of the tradition checks first: the two surnames that
+// simplified script writes alike, and a date.
+TEST(SurnameTable, KnownFacts) {
+  names::SurnameOriginForm form;
+  form.Open();
+  const struct {
+    const char *surname, *fact;
+  } cases[] = {{"郁", "鬱"}, {"干", "乾"}, {"干", "干解应宗"}, {"柏", "咸丰九年被处斩"}};
+  for (const auto& c : cases) {
+    form.Search(c.surname);
+    ASSERT_FALSE(form.Text().empty()) << Show(c.surname);
+    std::string text;
+    for (const std::string& line : form.Text()) text += line;
+    EXPECT_TRUE(gbk::Contains(text, c.fact)) << Show(c.surname) << " " << Show(c.fact);
+  }
+}
+
 }  // namespace
