@@ -73,9 +73,17 @@ Param DateParam(std::string name, std::string value, std::string help) {
   return Make(std::move(name), Kind::Date, std::move(value), std::move(help));
 }
 
-Param ChoiceParam(std::string name, std::vector<std::string> choices, std::string help) {
+namespace {
+// The choices as a value's name: "男|女".
+std::string Alternatives(const std::vector<std::string>& choices) {
   std::string value;
   for (const std::string& c : choices) value += (value.empty() ? "" : "|") + c;
+  return value;
+}
+}  // namespace
+
+Param ChoiceParam(std::string name, std::vector<std::string> choices, std::string help) {
+  const std::string value = Alternatives(choices);
   Param p = Make(std::move(name), Kind::Choice, value, std::move(help));
   p.choices = std::move(choices);
   return p;
@@ -140,7 +148,7 @@ namespace {
 // positional's value name.
 std::string Naming(const Param& p, bool option) {
   if (option) return "--" + p.name + " ";
-  return p.value.find('|') == std::string::npos ? p.value : "参数";
+  return p.kind == Kind::Choice && p.value == Alternatives(p.choices) ? "参数" : p.value;
 }
 
 std::string ChoiceList(const std::vector<std::string>& choices) {
@@ -306,7 +314,7 @@ std::string HelpTail(const Param& p) {
   std::string tail;
   if (p.kind == Kind::Integer) tail += "（" + std::to_string(p.min) + " 至 " + std::to_string(p.max) + "）";
   if (p.kind == Kind::Date && !p.rangeText.empty()) tail += "（" + p.rangeText + "）";
-  if (p.kind == Kind::Choice && p.value.find('|') == std::string::npos && p.choices.size() <= 8)
+  if (p.kind == Kind::Choice && p.value != Alternatives(p.choices) && p.choices.size() <= 8)
     tail += "（" + ChoiceList(p.choices) + "）";
   if (!p.fallback.empty()) tail += "，不写为 " + p.fallback;
   return tail;
@@ -423,12 +431,20 @@ std::string BashCompletion() {
 
 namespace {
 
-// Plain UTF-8 text as roff: backslashes and minus signs escaped, no line
+// Plain GBK text as roff: backslashes and minus signs escaped, no line
 // taken for a request.
 std::string Roff(const std::string& gbkText) {
   std::string out;
   bool lineStart = true;
-  for (char c : gbk::ToUtf8(gbkText)) {
+  for (std::size_t i = 0; i < gbkText.size();) {
+    const std::size_t len = gbk::CharLength(gbkText, i);
+    if (len > 1) {
+      out += gbkText.substr(i, len);
+      lineStart = false;
+      i += len;
+      continue;
+    }
+    const char c = gbkText[i++];
     if (lineStart && (c == '.' || c == '\'')) out += "\\&";
     lineStart = c == '\n';
     if (c == '\\') out += "\\e";
@@ -441,7 +457,8 @@ std::string Roff(const std::string& gbkText) {
 }  // namespace
 
 std::string ManPageCommands() {
-  std::string s;
+  // Chinese text has no blanks to stretch: the lines are set flush left.
+  std::string s = ".ad l\n";
   for (const auto& [name, cmd] : Commands()) {
     std::string synopsis = name;
     for (const Param& p : cmd.positionals) synopsis += " " + PositionalHead(p);
@@ -454,7 +471,7 @@ std::string ManPageCommands() {
       s += Roff(p.help + HelpTail(p)) + "\n";
     }
   }
-  return s;
+  return gbk::ToUtf8(s);
 }
 
 }  // namespace cli

@@ -13,7 +13,7 @@ foreach(hour "巳10" "子 10" "午 99" "abc")
     ARGS chart ${ZORVATH_BIRTH_CLI} --hour "${hour}")
 endforeach()
 zorvath_cli_test(cli_chart_empty_hour EXIT 2 STDOUT "^$" STDERR "^zorvath-cli chart: 请选择出生小时!\n$"
-  ARGS chart ${ZORVATH_BIRTH_CLI} --hour "")
+  ARGS chart ${ZORVATH_BIRTH_CLI} --hour=)
 zorvath_cli_test(cli_bazi_lunar_day_beyond_month EXIT 2 STDOUT "^$" STDERR "^zorvath-cli bazi: 农历1990年1月只有29天!\n$"
   ARGS bazi ${ZORVATH_BIRTH_CLI} --calendar lunar --day 30 --hour "子 0")
 zorvath_cli_test(cli_bazi_solar_day_beyond_month EXIT 2 STDOUT "^$" STDERR "^zorvath-cli bazi: 公历1990年2月只有28天!\n$"

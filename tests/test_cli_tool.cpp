@@ -103,6 +103,13 @@ std::vector<std::string> Reading(const std::vector<std::string>& head) {
   return args;
 }
 
+// The chart of the birth (it counts no age: no --today).
+std::vector<std::string> Chart() {
+  std::vector<std::string> args = Reading({"chart"});
+  args.resize(args.size() - 2);
+  return args;
+}
+
 // The arguments with --today changed to `date` (the last one given counts).
 std::vector<std::string> Today(std::vector<std::string> args, const std::string& date) {
   args.insert(args.end(), {"--today", date});
@@ -188,7 +195,7 @@ TEST(CliInstallation, DamagedFilesAreNamedBeforeAnyReading) {
   // Each case runs the eight-characters report and one more reading
   // command, a different one each time: every reading checks first.
   const std::vector<std::vector<std::string>> others = {
-      Reading({"name"}), Reading({"star"}), Reading({"section", "1"}), Reading({"chart"}),
+      Reading({"name"}), Reading({"star"}), Reading({"section", "1"}), Chart(),
       Reading({"star-outlook"}), {"sancai", "李", "四"}, {"strokes", "李"}, {"zhuge", "天雨人"},
       {"mobile", "13912345678"}, {"almanac", "2024-3-5"}, {"hexagram", "--id", "1"}, {"number", "8"},
       {"surname", "李"}};
@@ -289,8 +296,6 @@ TEST(CliArguments, RefusedWithAUsageError) {
        "zorvath-cli strokes: 第 1 个参数含有字符 U+3400，它不在 GBK 字符集里，程序无法处理\n"},
       {{"strokes", "\xC0\xEE"},  // 李 in GBK, given to a UTF-8 terminal
        "zorvath-cli strokes: 第 1 个参数不是 UTF-8 文字（字节 \\xc0\\xee）；请用 UTF-8 输入，或加 --encoding gbk\n"},
-      {{"strokes", "--encoding", "gbk", "\xC0"},  // half of 李 in GBK
-       "zorvath-cli strokes: 第 1 个参数不是 GBK 文字（字节 \\xc0）\n"},
       {{"strokes", "a\x1b[31mb"}, "zorvath-cli strokes: 第 1 个参数含有控制字符 \\x1b，只能是普通文字\n"},
       {{"pinyin", "ab\ncd"}, "zorvath-cli pinyin: 第 1 个参数含有控制字符 \\n，只能是普通文字\n"},
       {{"sign", x100}, "zorvath-cli sign: 日期“" + x60 + "…”不是存在的日期（日期写作 年-月-日，如 2024-3-5）\n"},
@@ -324,6 +329,10 @@ TEST(CliArguments, RefusedWithAUsageError) {
     EXPECT_EQ(r.out, "") << gbk::ToUtf8(c.err);
     EXPECT_EQ(gbk::FromUtf8(r.err), c.err) << r.err;
   }
+  // Under --encoding gbk the message is GBK too.
+  const CliRun half = RunCliBytes(cli, {"strokes", "--encoding", "gbk", "\xC0"}, "LC_ALL=C.UTF-8");  // half of 李
+  EXPECT_EQ(half.status, 2);
+  EXPECT_EQ(half.err, "zorvath-cli strokes: 第 1 个参数不是 GBK 文字（字节 \\xc0）\n");
 }
 
 // With --encoding gbk the output is the pane's own bytes; with utf-8 (the
