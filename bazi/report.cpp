@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "bazi/boneweight.h"
+#include "bazi/chart_setup.h"
 #include "bazi/elements.h"
 #include "bazi/fourpillars.h"
 #include "bazi/report_texts.h"
@@ -108,13 +109,14 @@ struct Names {
 
 // Conception pillar, start age, ten gods, the eight characters and the
 // hidden stems (three lines of four seven-byte columns).
-void WritePillarLines(Kind kind, const FourPillars& c, const Names& n, birth::ReportPane& pane) {
+void WritePillarLines(Kind kind, const SetUpChart& s, const Names& n, birth::ReportPane& pane) {
+  const FourPillars& c = s.chart;
   pane.Append("");
   const std::string conception = PillarText(c.conception);
   // The sound element is looked up with a trailing blank on the key.
   pane.Append("胎元：" + conception + "(" + NayinOf(conception + " ") + ")");
   pane.Append("");
-  pane.Append("起运：" + std::to_string(c.luckStartAge) + "岁");
+  pane.Append("起运：" + s.luckStartText);
   pane.Append("");
   pane.Append("十神：" + TenGodOf(n.dS + n.yS) + kThree + TenGodOf(n.dS + n.mS) + kThree + "日元" + kThree +
               TenGodOf(n.dS + n.hS));
@@ -254,10 +256,11 @@ void WriteSeasonLines(Kind kind, const FourPillars& c, const Names& n, const bir
 FourPillars WriteChart(Kind kind, const ReportBirth& b, birth::ReportPane& pane) {
   WriteBirthLines(kind, b, pane);
   const platform::Ymd& solar = b.birth.solar;
-  const FourPillars c =
-      ComputeFourPillars(solar.year, solar.month, solar.day, b.birth.hour, b.birth.minute, b.inputs.sexText);
+  const SetUpChart setUp = ComputeChart(b.birth, b.inputs.sexText, b.inputs.setup);
+  for (const std::string& line : ChartSetupLines(b.birth, b.inputs.sexText, b.inputs.setup, setUp)) pane.Append(line);
+  const FourPillars& c = setUp.chart;
   const Names n(c);
-  WritePillarLines(kind, c, n, pane);
+  WritePillarLines(kind, setUp, n, pane);
   WriteElementAndLuckLines(c, n, pane);
   WriteLuckAges(c, solar.year, pane);
   WriteAnnualPillars(c, b.birth.lunar.year, pane);

@@ -12,6 +12,7 @@
 
 #include "bazi/fourpillars.h"
 #include "birth/birth_input.h"
+#include "birth/chart_setup.h"
 #include "birth/report_pane.h"
 #include "calendar/lunar.h"
 
@@ -22,6 +23,7 @@ namespace bazi {
 // age counts calendar years up to today (platform::Today()).
 struct ReportInputs {
   std::string sexText;  // the sex list; exactly 男 counts as male
+  birth::ChartSetup setup{};  // the place, the clock and the schools; default: the clock time as typed
 };
 
 // The full report of a birth the prologue has checked: clears the pane and

@@ -1,6 +1,7 @@
 #include "cli/bazi_chart.h"
 
 #include "bazi/boneweight.h"
+#include "bazi/chart_setup.h"
 #include "bazi/fourpillars.h"
 #include "bazi/report.h"
 #include "bazi/shensha.h"
@@ -8,8 +9,10 @@
 
 namespace cli {
 
-BaziChart ChartOf(const birth::Birth& b, const birth::BirthRecord& r, const std::string& sex) {
-  const bazi::FourPillars c = bazi::ComputeFourPillars(b.solar.year, b.solar.month, b.solar.day, b.hour, b.minute, sex);
+BaziChart ChartOf(const birth::Birth& b, const birth::BirthRecord& r, const std::string& sex,
+                  const birth::ChartSetup& setup) {
+  const bazi::SetUpChart setUp = bazi::ComputeChart(b, sex, setup);
+  const bazi::FourPillars& c = setUp.chart;
   const bazi::Pillar* pillars[4] = {&c.year, &c.month, &c.day, &c.hour};
   const char* const kPositions[4] = {"year", "month", "day", "hour"};
   BaziChart chart;
@@ -47,6 +50,11 @@ BaziChart ChartOf(const birth::Birth& b, const birth::BirthRecord& r, const std:
     bone[mode] = bazi::BoneWeightLine(b.lunar.year, boneMonth, b.lunar.day, b.hour, mode);
     line(mode == 0 ? "bone0" : mode == 1 ? "bone1" : "bone2", bone[mode]);
   }
+  const std::string chartTime = birth::MinuteText(setUp.moment.chart);
+  const std::vector<std::string> notes = bazi::ChartSetupLines(b, sex, setup, setUp);
+  line("luck_start", setUp.luckStartText);
+  line("chart_time", chartTime);
+  for (const std::string& note : notes) line("note", note);
 
   Json pillarsJson = Json::Object(), hidden = Json::Object(), starsJson = Json::Object();
   for (int i = 0; i < 4; ++i) {
@@ -87,7 +95,10 @@ BaziChart ChartOf(const birth::Birth& b, const birth::BirthRecord& r, const std:
       .Set("luck_years", years)
       .Set("spirit_stars", starsJson)
       .Set("birthday_text", c.birthdayText)
-      .Set("bone_weight", Json::Strings({bone[0], bone[1], bone[2]}));
+      .Set("bone_weight", Json::Strings({bone[0], bone[1], bone[2]}))
+      .Set("luck_start", setUp.luckStartText)
+      .Set("chart_time", chartTime)
+      .Set("notes", Json::Strings(notes));
   return chart;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "birth/birth_input.h"
+#include "birth/chart_setup.h"
 #include "cli/json.h"
 
 namespace cli {
@@ -16,6 +17,10 @@ struct BaziChart {
   std::vector<std::pair<std::string, std::string>> lines;  // field, value (GBK)
   Json fields = Json::Object();
 };
-BaziChart ChartOf(const birth::Birth& birth, const birth::BirthRecord& record, const std::string& sex);
+// The chart is set up as `setup` chooses; the lines and fields end with the
+// luck start, the time the chart counts with and a note for each line the
+// report adds.
+BaziChart ChartOf(const birth::Birth& birth, const birth::BirthRecord& record, const std::string& sex,
+                  const birth::ChartSetup& setup);
 
 }  // namespace cli

@@ -1,5 +1,7 @@
 #include "cli/birth_options.h"
 
+#include <cstdlib>
+
 #include "cli/report_output.h"
 #include "platform/gbk.h"
 #include "textdb/notice.h"
@@ -26,6 +28,45 @@ std::vector<Param> BirthParams(bool report) {
     params.push_back(PdfParam());
   }
   return params;
+}
+
+std::vector<Param> ChartParams() {
+  return {
+      GbkParam("place", "地名", 0, "出生地（按地名查经度）"),
+      TextParam("longitude", "经度", "出生地的经度，东经为正，-180 至 180"),
+      FlagParam("true-solar", "按出生地的真太阳时排盘（须有 --place 或 --longitude）"),
+      FlagParam("dst", "出生时间是 1986-1991 年的夏令时，先减去一小时"),
+      ChoiceParam("jie", {"table", "exact"}, "月与年在固定日期（table）还是在交节时刻（exact）交接").Default("table"),
+      ChoiceParam("zishi", {"keep", "late"}, "23 点以后的子时不换日（keep）还是算作次日（late）").Default("keep"),
+      ChoiceParam("luck-age", {"years", "months"}, "起运写成整岁（years）还是几岁几个月（months）").Default("years"),
+  };
+}
+
+std::vector<Param> Joined(std::vector<Param> a, const std::vector<Param>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+birth::ChartSetup ChartSetupOf(const Args& args) {
+  birth::ChartSetup setup;
+  if (args.Has("longitude")) {
+    const std::string& text = args.Text("longitude");
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !(value >= -180.0 && value <= 180.0))
+      throw UsageError{"--longitude 须为 -180 至 180 的度数（东经为正），不是" + Quoted(text)};
+    setup.place = birth::BirthPlace{"", value};
+  } else if (args.Has("place")) {
+    // No gazetteer is shipped yet: every name is one it does not know.
+    throw UsageError{"不认识地名" + Quoted(args.Text("place")) + "，请用 --longitude 给出出生地的经度"};
+  }
+  setup.trueSolarTime = args.Has("true-solar");
+  if (setup.trueSolarTime && !setup.place) throw UsageError{"--true-solar 须与 --place 或 --longitude 一起用"};
+  setup.summerTime = args.Has("dst");
+  setup.jie = args.Text("jie") == "exact" ? birth::JieSchool::kExact : birth::JieSchool::kTable;
+  setup.zishi = args.Text("zishi") == "late" ? birth::ZishiSchool::kLate : birth::ZishiSchool::kKeep;
+  setup.luckAge = args.Text("luck-age") == "months" ? birth::LuckAgeSchool::kMonths : birth::LuckAgeSchool::kYears;
+  return setup;
 }
 
 birth::BirthInputPanel BirthPanelOf(const Args& args) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "birth/birth_input.h"
+#include "birth/chart_setup.h"
 #include "birth/report_pane.h"
 #include "cli/command.h"
 #include "cli/json.h"
@@ -19,6 +20,18 @@ namespace cli {
 // The declarations of the options above; --today, and --pdf of the report
 // commands, with `report`.
 std::vector<Param> BirthParams(bool report = true);
+
+// The options of the commands that set up a chart (bazi, section, chart):
+// the place, the clock and the schools.
+//   --place NAME --longitude DEG --true-solar --dst --jie table|exact
+//   --zishi keep|late --luck-age years|months
+std::vector<Param> ChartParams();
+// The setup they give; without them the default.  A longitude outside -180
+// to 180, a place the gazetteer does not know or --true-solar without a
+// place are usage errors.
+birth::ChartSetup ChartSetupOf(const Args& args);
+// The declarations joined.
+std::vector<Param> Joined(std::vector<Param> a, const std::vector<Param>& b);
 
 // The panel as the options fill it; --calendar defaults to solar, --minute
 // to 0.

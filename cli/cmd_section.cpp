@@ -14,7 +14,7 @@ int RunSection(const cli::Args& args) {
   birth::BirthRecord record;
   birth::MemoryPane pane;
   if (!bazi::WriteBirthSectionReport(section, cli::BirthPanelOf(args), record, pane,
-                                     bazi::ReportInputs{cli::SexOf(args)}))
+                                     bazi::ReportInputs{cli::SexOf(args), cli::ChartSetupOf(args)}))
     return 1;
   cli::WritePane(pane, args, cli::Json::Object().Set("section", section));
   return 0;
@@ -25,7 +25,7 @@ const cli::Registrar section({
     .summary = "单项报告（0 生辰信息，1 称骨算命，9 血型论命）",
     .description = "写出一份单项报告；出生资料与其他选项同 bazi 命令。",
     .positionals = {cli::ChoiceParam("SECTION", {"0", "1", "9"}, "0 生辰信息，1 加称骨算命，9 加血型论命").Required()},
-    .options = cli::BirthParams(),
+    .options = cli::Joined(cli::BirthParams(), cli::ChartParams()),
     .run = RunSection,
 });
 

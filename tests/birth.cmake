@@ -23,3 +23,17 @@ zorvath_cli_test(cli_chart_other_list_items STDOUT "\nhour\t癸巳\n"
   ARGS chart ${ZORVATH_BIRTH_CLI} --hour "巳 10" --sex " 女" --blood "AB型 ")
 zorvath_cli_test(cli_chart_refuses_sex EXIT 2 STDOUT "^$" STDERR "^zorvath-cli chart: --sex 只能是 男、女，不是“中”\n$"
   ARGS chart ${ZORVATH_BIRTH_CLI} --hour "巳 10" --sex 中)
+
+# The place, the clock and the schools as options of the chart commands.
+zorvath_cli_test(cli_chart_exact_jie STDOUT "\nyear\t辛丑\nmonth\t庚寅\n.*\nnote\t注：按节气交接时刻，月柱为庚寅（默认方法为己丑）\n"
+  ARGS chart ${ZORVATH_BIRTH_CLI} --year 2021 --month 2 --day 3 --hour "子 23" --minute 30 --jie exact)
+zorvath_cli_test(cli_chart_true_solar STDOUT "\nhour\t乙巳\n.*\nchart_time\t1990-05-12 09:54\nnote\t真太阳时：1990-05-12 09:54（东经87.6°）\n"
+  ARGS chart ${ZORVATH_BIRTH_CLI} --month 5 --day 12 --hour "午 12" --longitude 87.6 --true-solar)
+zorvath_cli_test(cli_chart_compare STDOUT "^真太阳时  夏令时  节气交接.*\n不用      不用    固定日期  子时不换日  整岁    庚子  己丑  壬午  庚子  10岁  （默认）  ←所选\n"
+  ARGS chart ${ZORVATH_BIRTH_CLI} --year 2021 --month 2 --day 3 --hour "子 23" --minute 30 --compare)
+foreach(bad "--jie;sometimes" "--zishi;early" "--luck-age;days" "--longitude;200" "--longitude;东经" "--true-solar" "--dst;yes")
+  string(MD5 id "${bad}")
+  string(SUBSTRING ${id} 0 6 id)
+  zorvath_cli_test(cli_chart_refuses_setup_${id} EXIT 2 STDOUT "^$" STDERR "^zorvath-cli chart: "
+    ARGS chart ${ZORVATH_BIRTH_CLI} --hour "午 12" ${bad})
+endforeach()

@@ -19,3 +19,6 @@ zorvath_cli_calendar_test(cli_term "2024-02-04\t立春\n2024-02-05\t\n" term 202
 # The same commands run as a program: table ends, leap months, refused input.
 zorvath_test(test_calendar_cli SOURCES test_calendar_cli.cpp DEPS zorvath_platform)
 add_dependencies(test_calendar_cli zorvath-cli)
+
+# The equation of time is checked against the solar-term astronomy.
+zorvath_test(test_solar_time SOURCES test_solar_time.cpp DEPS zorvath_calendar zorvath_astro)

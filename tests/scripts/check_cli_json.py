@@ -27,7 +27,7 @@ CHART_BIRTH = BIRTH[:-2]
 
 # The arguments each command runs on (after the command's name); a
 # command whose document has two shapes has a second section.
-SECTION_COMMAND = {"almanac-find": "almanac"}
+SECTION_COMMAND = {"almanac-find": "almanac", "chart-compare": "chart"}
 RUNS = {
     "almanac": [["2024-2-10"]],
     "almanac-find": [["--find", "嫁娶", "2024-3-1", "2024-3-10"]],
@@ -36,6 +36,7 @@ RUNS = {
     "calday": [["2024-2-9", "2024-2-10"]],
     "calendar": [["2024-2-10"]],
     "chart": [CHART_BIRTH],
+    "chart-compare": [CHART_BIRTH + ["--compare"]],
     "fingerprint": [["ooxxo"]],
     "hexagram": [["--code", "000000"]],
     "lunar": [["2024-2-9", "2024-2-10"]],
