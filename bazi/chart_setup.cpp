@@ -49,6 +49,8 @@ std::string YearsAndMonths(int months) {
 void SetMonthAndYear(FourPillars& c, int pillarYear, int monthBranch) {
   c.year = Pillar{Mod(pillarYear - 4, 10), Mod(pillarYear - 4, 12)};
   c.month = Pillar{Mod(2 * c.year.stem + 2 + Mod(monthBranch - 2, 12), 10), monthBranch};
+  c.hiddenRow[0] = c.year.branch;
+  c.hiddenRow[1] = c.month.branch;
   const bool yinYear = c.year.stem % 2 == 1;
   c.backward = yinYear ? c.male : !c.male;
   c.conception = Pillar{Mod(c.month.stem + 1, 10), Mod(c.month.branch + 3, 12)};

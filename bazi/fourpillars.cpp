@@ -107,10 +107,9 @@ FourPillars ComputeFourPillars(int year, int month, int day, int hour, int minut
     c.luck[n] = Pillar{Mod(c.month.stem + s, 10), Mod(c.month.branch + s, 12)};
   }
 
-  const int ahead = DaysToJie(birthDate, 1);
-  const calendar::LunarDate lunar = calendar::SolarToLunar(birthDate + ahead);
-  c.hiddenRow[0] = Mod(lunar.year - 1924, 12);
-  c.hiddenRow[1] = Mod(month, 12);
+  // Hidden stems belong to the branch of their own pillar.
+  c.hiddenRow[0] = c.year.branch;
+  c.hiddenRow[1] = c.month.branch;
   c.hiddenRow[2] = c.day.branch;
   c.hiddenRow[3] = c.hour.branch;
 

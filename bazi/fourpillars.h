@@ -17,7 +17,7 @@ struct FourPillars {
   Pillar conception;              // 胎元
   int luckStartAge = 1;           // 起运, 1-10
   Pillar luck[10];                // 大运; luck[0] is the month pillar
-  int hiddenRow[4] = {0, 0, 0, 0};  // branch rows under year, month, day, hour
+  int hiddenRow[4] = {0, 0, 0, 0};  // the pillars' own branches: year, month, day, hour
   std::string birthdayText;       // GBK
 };
 

@@ -1,8 +1,10 @@
 #include "names/name_change.h"
 
 #include <algorithm>
+#include <set>
 
 #include "names/numerology.h"
+#include "platform/errors.h"
 #include "platform/gbk.h"
 #include "textdb/connection.h"
 #include "textdb/lookup.h"
@@ -39,6 +41,8 @@ std::string CharactersStatement(int strokes) {
   return "select hanzi from bihua where num = '" + std::to_string(strokes) + "'";
 }
 
+std::string NameCountsStatement() { return "select num from bihua where mingzi = 1"; }
+
 std::string GridReadingStatement(int number) {
   return "Select content from namefx where num = " + textdb::Quoted(std::to_string(number));
 }
@@ -73,20 +77,29 @@ std::vector<StrokePattern> CandidateSearch(const std::string& surname, int lengt
   const int s1 = StrokeCount(surname.substr(0, 2));
   const int s2 = twoCharacterSurname ? StrokeCount(surname.substr(2, 4)) : 0;
   const int heaven = twoCharacterSurname ? s1 + s2 : s1 + 1;
-  for (const GridPair& pair : PairSearch(heaven, query)) {
+  const std::vector<GridPair> pairs = PairSearch(heaven, query);
+  // The stroke counts that have characters good for given names.
+  std::set<int> named;
+  query.Close();
+  query.SetSql(NameCountsStatement());
+  query.Open();
+  for (; !query.Eof(); query.Next()) named.insert(platform::StrToInt(query.Fields(0).AsString()));
+  query.Close();
+  auto fit = [&named](int g) { return g > 0 && named.count(g) > 0; };
+  for (const GridPair& pair : pairs) {
     const int p = pair.person, q = pair.earth;
     if (twoCharacterSurname && length == 2) {
       const int g1 = p - s2, g2 = q - g1;
-      if (IsGoodNumber(heaven + q) && IsGoodNumber(heaven + q - p + 1) && g1 > 0 && g2 > 0) out.push_back({g1, g2});
+      if (IsGoodNumber(heaven + q) && IsGoodNumber(heaven + q - p + 1) && fit(g1) && fit(g2)) out.push_back({g1, g2});
     } else if (twoCharacterSurname) {
       const int g1 = p - s2;
-      if (IsGoodNumber(p + s1) && s2 + q == p + 1 && g1 > 0) out.push_back({g1, 0});
+      if (IsGoodNumber(p + s1) && s2 + q == p + 1 && fit(g1)) out.push_back({g1, 0});
     } else if (length == 2) {
       const int g1 = p - s1, g2 = q - g1;
-      if (IsGoodNumber(s1 + q) && IsGoodNumber(s1 + q - p + 1) && g1 > 0 && g2 > 0) out.push_back({g1, g2});
+      if (IsGoodNumber(s1 + q) && IsGoodNumber(s1 + q - p + 1) && fit(g1) && fit(g2)) out.push_back({g1, g2});
     } else {
       const int g1 = p - s1;
-      if (g1 > 0 && g1 + 1 == q) out.push_back({g1, 0});
+      if (fit(g1) && g1 + 1 == q) out.push_back({g1, 0});
     }
   }
   return out;

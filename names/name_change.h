@@ -40,15 +40,20 @@ bool IsGoodNumber(int number);
 std::vector<GridPair> PairSearch(int heaven, textdb::Query& query);
 
 // The statements of the dialog on the main text database: the keys of
-// grade 1 that start with an element, the characters of a stroke count, and
-// the reading of a grid number.
+// grade 1 that start with an element, the characters of a stroke count,
+// the stroke counts that have characters good for given names, and the
+// reading of a grid number.
 std::string GoodKeysStatement(const std::string& element);
 std::string CharactersStatement(int strokes);
+std::string NameCountsStatement();
 std::string GridReadingStatement(int number);
 
 // The stroke patterns of a `length`-character given name (1 or 2) for the
-// surname, in pair order.  Empty for a surname shorter than two bytes.  A
-// failing stroke lookup stops silently; a failing pair search raises.
+// surname, in pair order, each of whose counts has characters good for
+// given names (a pattern that could only be filled with rare or ill-meaning
+// characters is no proposal).  Empty for a surname shorter than two bytes.
+// A failing stroke lookup stops silently; a failing pair or count search
+// raises.
 std::vector<StrokePattern> CandidateSearch(const std::string& surname, int length, textdb::Query& query);
 
 // The dialog's state and handlers.

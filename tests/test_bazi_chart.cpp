@@ -108,16 +108,23 @@ TEST_F(ChartFolder, DirectionConceptionLuckAndRows) {
   EXPECT_EQ(PillarText(man.luck[1]), "戊辰");
   EXPECT_EQ(PillarText(woman.luck[1]), "丙寅");
   EXPECT_EQ(PillarText(woman.luck[9]), "戊午");
+}
 
-  // Born 2 February: month row 寅 (the calendar month), month pillar 丑.
-  const auto feb = bazi::ComputeFourPillars(2024, 2, 2, 12, 0, "男");
-  EXPECT_EQ(feb.month.branch, 1);
-  EXPECT_EQ(feb.hiddenRow[1], 2);
-  // The year row follows the lunar year of the next jie day (立春 2024-02-04,
-  // lunar 2023, 卯), the day and hour rows their pillars.
-  EXPECT_EQ(feb.hiddenRow[0], 3);
-  EXPECT_EQ(feb.hiddenRow[2], feb.day.branch);
-  EXPECT_EQ(feb.hiddenRow[3], feb.hour.branch);
+TEST_F(ChartFolder, HiddenStemRowsAreThePillarsOwnBranches) {
+  // Births where the calendar month or the lunar year of the coming jie day
+  // would name another branch than the pillar's own.
+  struct Case { int y, m, d; const char* pillars; } cases[] = {
+      {1990, 1, 3, "己巳丙子"},   // before 小寒: 子 month, not the calendar's 丑
+      {2024, 2, 2, "癸卯乙丑"},   // before 立春: 丑 month, not 寅
+      {2023, 1, 25, "壬寅癸丑"},  // after the lunar new year, before 立春: 寅 year
+      {2023, 1, 5, "壬寅壬子"},   // before 小寒 in a January
+  };
+  for (const Case& k : cases) {
+    const auto c = bazi::ComputeFourPillars(k.y, k.m, k.d, 12, 0, "男");
+    EXPECT_EQ(PillarText(c.year) + PillarText(c.month), k.pillars) << k.y << "-" << k.m << "-" << k.d;
+    const bazi::Pillar* own[4] = {&c.year, &c.month, &c.day, &c.hour};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(c.hiddenRow[i], own[i]->branch) << k.y << "-" << k.m << "-" << k.d;
+  }
 }
 
 TEST_F(ChartFolder, LuckStartAgeFromDaysToTheJieTerm) {

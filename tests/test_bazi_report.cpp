@@ -155,11 +155,10 @@ Lines ChartLines(bool full) {
       "",
       "十神：伤官   比肩   日元   食神",
       "八字：己巳   丙子   丙寅   戊子",
-      // Rows 巳 (year of the next jie day, 小寒 1990 in lunar 1989), 丑 (January),
-      // 寅 and 子.
+      // Each pillar's own branch: 巳 子 寅 子.
       "遁藏：庚偏财 癸正官 甲偏印 癸正官",
-      "      丙比肩 辛正财 丙比肩        ",
-      "      戊食神 己伤官 戊食神        ",
+      "      丙比肩        丙比肩        ",
+      "      戊食神        戊食神        ",
   };
   if (!full) l.push_back("");
   const Lines rest = {

@@ -145,6 +145,22 @@ TEST(BoneWeightData, MethodNoteStatesTheRange) {
   EXPECT_NE(gbk::Find(note, heaviest), std::string::npos) << gbk::ToUtf8(heaviest);
 }
 
+// Copying slips of the common transcription, corrected in the shipped verses.
+TEST(BoneWeightData, VerseSlipsCorrected) {
+  std::map<std::string, std::string> verses;
+  for (const auto& r : Rows("chenggu")) verses[r[0]] = gbk::FromUtf8(r[1]);
+  const struct {
+    const char *key, *right, *slip;
+  } cases[] = {
+      {"41", "不比前时运未通", "运来通"}, {"44", "须知福禄赖人修", "福碌"}, {"44", "晚景欣然便不忧", "不优"},
+      {"54", "此格详来福泽宏", "详采"},   {"61", "名显高科自是荣", "高褂"}, {"64", "紫袍金带坐高堂", "尘高堂"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_NE(gbk::Find(verses[c.key], c.right), std::string::npos) << c.key;
+    EXPECT_EQ(gbk::Find(verses[c.key], c.slip), std::string::npos) << c.key;
+  }
+}
+
 // Hand-worked births against the built database, each with the verse the
 // song gives its weight:
 //   1984 甲子 1.2 + month 3 1.8 + day 5 1.6 + 子 hour 1.6 = 6.2

@@ -95,8 +95,12 @@ TEST_F(ChartSetupTest, EachChoiceMovesThePillarsItShould) {
   };
   for (const Case& c : cases) {
     const std::string when = platform::FormatDate(c.birth.SolarDay()) + " " + std::to_string(c.birth.hour);
-    EXPECT_EQ(Pillars(bazi::ComputeChart(c.birth, "男", c.setup).chart), c.pillars) << when;
+    const bazi::FourPillars chart = bazi::ComputeChart(c.birth, "男", c.setup).chart;
+    EXPECT_EQ(Pillars(chart), c.pillars) << when;
     EXPECT_EQ(Pillars(bazi::ComputeChart(c.birth, "男", ChartSetup{}).chart), c.defaults) << when;
+    // The hidden stems stay under each pillar's own branch.
+    const bazi::Pillar* own[4] = {&chart.year, &chart.month, &chart.day, &chart.hour};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(chart.hiddenRow[i], own[i]->branch) << when << " row " << i;
   }
 }
 

@@ -25,7 +25,7 @@ TEST(BuiltDatabases, HoldEveryTableAndColumnTheStatementsRead) {
   // any type serves).
   const std::map<std::string, std::map<std::string, std::vector<std::string>>> catalogue = {
       {"VelFile.dll",
-       {{"bihua", {"hanzi:TEXT", "num:*"}},  // compared as text, read as a number
+       {{"bihua", {"hanzi:TEXT", "num:*", "mingzi:INTEGER"}},  // num compared as text, read as a number
         {"sancai", {"title:TEXT", "djc:INTEGER", "content:TEXT"}},
         {"sancai2009", {"title:TEXT", "yy:TEXT"}},
         {"81", {"num:INTEGER", "yy:TEXT", "jx:TEXT", "as:TEXT", "content:TEXT"}},

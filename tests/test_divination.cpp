@@ -15,6 +15,7 @@
 #include "divination/fingerprint.h"
 #include "divination/hexagram.h"
 #include "divination/omen_pages.h"
+#include "divination/omen_texts.h"
 #include "divination/zhuge.h"
 #include "platform/gbk.h"
 #include "platform/system.h"
@@ -382,6 +383,31 @@ TEST(Omens, EveryPageKeepsItsLayout) {
             (std::vector<std::string>{"说明：", "   子时为23点-1点 丑时为1点-3点 寅时为3点-5点 卯时为5点-7点",
                                       "   辰时为7点-9点 巳时为9点-11点 午时11点-13点 未时13点-15点",
                                       "   申时15点-17点 酉时17点-19点 戌时19点-21点 亥时为21点-23点"}));
+}
+
+// The ear-ringing and sneezing pages follow the almanac's hour tables: a
+// warning opens with 恐, a good reading does not, and the left ear at 亥
+// keeps 主.
+TEST(Omens, EarRingingAndSneezingFollowTheHourTables) {
+  const struct {
+    int period;
+    bool right, warning;
+  } cases[] = {
+      {1, false, true},  {2, false, true},  {5, false, true},  {9, false, true},  {5, true, false},
+      {9, true, false},  {0, false, false}, {0, true, true},   {3, true, true},   {10, true, true},
+  };
+  const auto& page = divination::OmenReadings()[6];
+  for (const auto& c : cases) {
+    const std::string text(c.right ? page[c.period].right : page[c.period].left);
+    EXPECT_EQ(text.rfind("恐", 0) == 0, c.warning)
+        << c.period << (c.right ? " right " : " left ") << gbk::ToUtf8(text);
+  }
+  EXPECT_EQ(std::string(page[11].left).rfind("主家人平安", 0), 0u);
+
+  // Sneezing: every hour an omen of company, food or news, 戌 of words.
+  const auto& sneezing = divination::OmenReadings()[0];
+  for (int period = 0; period < 12; ++period)
+    EXPECT_EQ(std::string(sneezing[period].left).rfind(period == 10 ? "恐有口舌" : "主有", 0), 0u) << period;
 }
 
 // ---------------------------------------------------------------------------

@@ -114,8 +114,8 @@ class ZhugeCli : public ::testing::Test {
   ZhugeCli() {
     std::filesystem::copy_file(std::string(ZORVATH_TEST_BIN_DIR) + "/zorvath-cli", dir_.Path() + "zorvath-cli");
     dir_.Exec("VelFile.dll",
-              "create table bihua (hanzi text, num integer);"
-              "insert into bihua values ('天', 4), ('雨', 8), ('人', 2);"
+              "create table bihua (hanzi text, num integer, mingzi integer);"
+              "insert into bihua values ('天', 4, 1), ('雨', 8, 1), ('人', 2, 1);"
               "create table zhuge (id text, title text, content text);"
               "insert into zhuge values ('098', '第九十八签', '" +
                   textdb::ScrambleText("签文第一行\n第二行", textdb::kScrambleKey, textdb::kScrambleCycles) + "');");

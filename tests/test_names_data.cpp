@@ -161,7 +161,11 @@ TEST(StrokeTable, NameDialogOffersCharactersFitForNames) {
   }
   // Names still find plenty: some of those the dialog keeps, the classical
   // name characters among them (松龄, 伯温, 叔夜, 耀祖).
-  for (const char* c : {"明", "华", "婉", "涛", "静", "鑫", "骥", "艳", "鸾", "龄", "伯", "叔", "祖"})
+  // So do the common name characters whose English gloss misleads (飞 and
+  // 腾 "fly", 雪 "wipe away shame", 孝 "mourning") and those outside the
+  // most common level (馨 倩 懿).
+  for (const char* c : {"明", "华", "婉", "涛", "静", "鑫", "骥", "艳", "鸾", "龄", "伯", "叔", "祖", "飞", "雪",
+                        "思", "逸", "馨", "倩", "懿", "孝", "腾", "凌", "鸣", "默"})
     EXPECT_TRUE(gbk::Contains(firstRow(Strokes(c)), c)) << Show(c);
 }
 
@@ -184,6 +188,31 @@ TEST(NameChangePatterns, EveryHeavenElementFindsBestPatterns) {
       EXPECT_EQ(names::ThreeTalentScore(key), 20) << Show(c.surname) << " " << g.first << "+" << g.second;
     }
   }
+}
+
+// Common surnames whose heaven grid leads to large stroke counts: every
+// proposed count has characters good for names, and the dialog shows them.
+TEST(NameChangePatterns, EveryProposedCountHasNameCharacters) {
+  textdb::Query query(textdb::MainDbConnection());
+  textdb::Query rows(textdb::MainDbConnection());
+  for (const char* surname : {"王", "孔", "方", "张", "欧阳"})
+    for (int length : {1, 2}) {
+      std::set<int> counts;
+      for (const names::StrokePattern& g : names::CandidateSearch(surname, length, query)) {
+        counts.insert(g.first);
+        if (length == 2) counts.insert(g.second);
+      }
+      for (int n : counts) {
+        rows.SetSql("select top 1 mingzi, hanzi from bihua where num = '" + std::to_string(n) + "'");
+        rows.Open();
+        ASSERT_FALSE(rows.Eof()) << Show(surname) << " " << n;
+        EXPECT_EQ(rows.Fields(0).AsInteger(), 1)
+            << Show(surname) << " " << n << " " << Show(rows.Fields(1).AsString());
+        for (const char* rare : {"讟", "爨", "齉", "龖", "鱻"})
+          EXPECT_FALSE(gbk::Contains(rows.Fields(1).AsString(), rare)) << Show(surname) << " " << n;
+        rows.Close();
+      }
+    }
 }
 
 // Reading of one double-byte character.

@@ -48,7 +48,8 @@ TEST_F(NameDialogs, PairSearchFollowsTheBestKeys) {
 }
 
 // Every row of the candidate table (stroke counts of the fixture: 马 10,
-// 欧 6, 阳 5, 司 7, 徒 11, 王 4).
+// 欧 6, 阳 5, 司 7, 徒 11, 王 4); a pattern needing a count without
+// characters good for names (25, 32) is left out.
 TEST_F(NameDialogs, CandidateSearchForEachShape) {
   textdb::Query query(textdb::MainDbConnection());
   const struct {
@@ -59,7 +60,8 @@ TEST_F(NameDialogs, CandidateSearchForEachShape) {
       // single surname, one character: g1 = P - S1 and g1 + 1 = Q.
       {"马", 1, {{5, 0}, {6, 0}}},
       // single surname, two characters: total S1 + Q and outer S1 + Q - P + 1 good.
-      {"马", 2, {{5, 30}, {25, 10}, {5, 32}, {6, 31}, {25, 12}}},
+      // ({25, 10}, {5, 32} and {25, 12} fit the grids but not the characters.)
+      {"马", 2, {{5, 30}, {6, 31}}},
       // double surname, two characters: total T + Q and outer T + Q - P + 1 good.
       {"欧阳", 2, {{1, 4}, {11, 26}}},
       // double surname, one character: P + S1 good and S2 + Q = P + 1.
@@ -86,7 +88,7 @@ TEST_F(NameDialogs, StrokePatternListAndCharacters) {
   EXPECT_EQ(form.Length(), 2);
   form.Show();
   EXPECT_EQ(form.PatternItems().front(), "第一字:5画 第二字:30画");
-  EXPECT_EQ(form.PatternItems().size(), 5u);
+  EXPECT_EQ(form.PatternItems().size(), 2u);
   EXPECT_EQ(form.Selected(), 0);
 
   form.ChooseLength(1);
@@ -100,11 +102,11 @@ TEST_F(NameDialogs, StrokePatternListAndCharacters) {
   EXPECT_EQ(form.FirstCharacters(), "欧");
 
   form.ChooseLength(2);
-  EXPECT_EQ(form.PatternItems()[1], "名1字:25画 名2字:10画");
+  EXPECT_EQ(form.PatternItems()[1], "名1字:6画 名2字:31画");
   form.Select(1);
   form.TakeCharacters();
-  EXPECT_EQ(form.FirstCharacters(), "");  // no row for 25
-  EXPECT_EQ(form.SecondCharacters(), "马");
+  EXPECT_EQ(form.FirstCharacters(), "欧");
+  EXPECT_EQ(form.SecondCharacters(), "麟");
 
   // Nothing selected: the areas are cleared and nothing else happens.
   form.Select(7);

@@ -12,10 +12,12 @@ void WriteNameDatabases(const textdb_test::DbFolder& dir) {
   const auto s = [](const char* plain) { return "'" + Scrambled(plain) + "'"; };
   dir.Exec("VelFile.dll",
            // Stroke counts (not the real ones): 李 is listed twice, the first
-           // row counts.
-           "create table bihua (num TEXT, hanzi TEXT);"
-           "insert into bihua values ('4', '王'), ('5', ' 田阳 '), ('5', '甲'), ('6', '欧'), ('7', '李司'),"
-           " ('9', '亮'), ('10', '马'), ('11', '徒'), ('13', '李');"
+           // row counts.  mingzi marks the rows of characters good for names:
+           // 25 has no row, 32 only one of other characters.
+           "create table bihua (num TEXT, hanzi TEXT, mingzi INTEGER);"
+           "insert into bihua values ('4', '王', 1), ('5', ' 田阳 ', 1), ('5', '甲', 0), ('6', '欧', 1),"
+           " ('7', '李司', 1), ('9', '亮', 1), ('10', '马', 1), ('11', '徒', 1), ('13', '李', 0),"
+           " ('1', '乙', 1), ('26', '鹏', 1), ('30', '凤', 1), ('31', '麟', 1), ('32', '龘', 0);"
            "create table \"81\" (num INTEGER, yy TEXT, jx TEXT, \"as\" TEXT, content TEXT);"
            "insert into \"81\" values (8, '八之象', '（吉）', '八之暗示', '八之详解'),"
            " (12, '十二之象', '（凶）', '十二之暗示', '十二之详解'),"

@@ -73,7 +73,7 @@ TEST_F(NameWindow, NameChangeChecksBothNamesAndOpensTheDialog) {
   EXPECT_FALSE(dialog->isModal());
   EXPECT_EQ(G(dialog->windowTitle()), "取名宝典");
   auto* patterns = dialog->findChild<QComboBox*>(QStringLiteral("CmbBihua"));
-  ASSERT_EQ(patterns->count(), 5);
+  ASSERT_EQ(patterns->count(), 2);  // the fixture's counts with name characters
   EXPECT_EQ(G(patterns->itemText(0)), "第一字:5画 第二字:30画");
   EXPECT_EQ(patterns->currentIndex(), 0);
 

@@ -78,42 +78,36 @@ int Grade(const std::string& key) {
   return q.Eof() ? -1 : q.Fields(0).AsInteger();
 }
 
-// Well-known rows of the three-talent table, and keys where a formula on
-// the relations alone would go wrong: metal, fire and water repeated are
-// too hard or too strong.
+// Rows of the three-talent table as the naming books' published table
+// grades them, among them the eight the books print 大凶 where a reading by
+// the relations alone finds half good, and the three single-element keys
+// of metal, fire and water, which the books grade 吉.
 TEST(ThreeTalentTable, KnownConfigurations) {
   const struct {
     const char* key;
     int grade;
-    const char* why;
   } cases[] = {
-      {"木火土", 1, "大吉: generating down the three grids"},
-      {"金水木", 1, "大吉: generating down the three grids"},
-      {"木水金", 1, "大吉: generating up from the earth"},
-      {"火土火", 1, "大吉: both neighbours feed the person"},
-      {"木木木", 1, "大吉: one element, wood"},
-      {"土土土", 1, "大吉: one element, earth"},
-      {"金金土", 2, "吉: good, but metal twice is hard"},
-      {"木火火", 2, "吉: good, but fire twice is hot"},
-      {"木土火", 3, "中吉: success held down, foundation fed"},
-      {"木火金", 4, "半吉: success good, person melts the earth"},
-      {"火水木", 4, "半吉: person douses the heaven, foundation good"},
-      {"金金金", 6, "凶: too hard"},
-      {"火火火", 6, "凶: too strong"},
-      {"水水水", 6, "凶: too strong"},
-      {"木木金", 6, "凶: earth cuts the person"},
-      {"木土木", 7, "大凶: held down from both sides"},
-      {"水火水", 7, "大凶: held down from both sides"},
+      {"木火土", 1}, {"金水木", 1}, {"木水金", 1}, {"火土火", 1}, {"木木木", 1}, {"土土土", 1},
+      {"金金土", 1}, {"木火火", 2}, {"木土火", 2}, {"土木木", 2}, {"木木水", 3}, {"火土水", 3},
+      {"火金土", 4}, {"土水金", 4}, {"木火金", 5}, {"火水木", 5}, {"木木金", 5}, {"木土木", 7},
+      {"水火水", 7},
+      // 大凶 in the books.
+      {"木金金", 7}, {"木金水", 7}, {"火金金", 7}, {"火金水", 7}, {"火水金", 7}, {"火水水", 7},
+      {"土水水", 7}, {"水火火", 7},
+      // 吉 in the books.
+      {"金金金", 2}, {"火火火", 2}, {"水水水", 2},
+      // Not printed: graded like 土金火 and 水金火.
+      {"金金火", 5},
   };
-  for (const auto& c : cases) EXPECT_EQ(Grade(c.key), c.grade) << Show(c.key) << ": " << c.why;
+  for (const auto& c : cases) EXPECT_EQ(Grade(c.key), c.grade) << Show(c.key);
   EXPECT_EQ(Grade("木火"), -1);
 }
 
 // Every reading opens with its verdict, which agrees with the stored grade,
 // and names the three elements it is about.
 TEST(ThreeTalentTable, EveryKeyHasAGradeAndAReadingOfItsOwn) {
-  const std::pair<int, std::string> verdicts[] = {{1, "大吉"}, {2, "吉"}, {3, "中吉"},
-                                                  {4, "半吉"}, {6, "凶"}, {7, "大凶"}};
+  const std::pair<int, std::string> verdicts[] = {{1, "大吉"},     {2, "吉"},       {3, "吉多凶少"}, {4, "吉凶参半"},
+                                                  {5, "凶多吉少"}, {6, "凶"},       {7, "大凶"}};
   textdb::Query q(textdb::MainDbConnection());
   std::set<std::string> readings;
   for (int h = 0; h < 5; ++h)

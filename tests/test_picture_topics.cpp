@@ -55,6 +55,18 @@ TEST(PictureTopics, EveryMenuTopicHasPicturesAndTexts) {
   }
 }
 
+// Face, mole and palm reading and house lore are customs: every topic says
+// so somewhere in its pages.
+TEST(PictureTopics, EveryTopicRemindsThatItIsCustom) {
+  for (const auto& [title, family] : MenuTopics()) {
+    bool reminded = false;
+    for (const app::PicturePage& page : app::PictureTopicPages(title))
+      for (const char* word : {"参考", "习俗", "民俗"})
+        reminded = reminded || gbk::Find(page.text, word) != std::string::npos;
+    EXPECT_TRUE(reminded) << title;
+  }
+}
+
 TEST(PictureTopics, EveryTopicOfTheTablesIsInTheMenus) {
   // A title that no item carries byte for byte (a lost trailing blank) would
   // leave its item with no pages.

@@ -52,6 +52,7 @@ std::vector<Statement> Catalogue() {
       // Main text database.
       {V, names::StrokeStatement("李"), {"#0=num"}, true},
       {V, names::CharactersStatement(7), {"#0=hanzi"}, true},
+      {V, names::NameCountsStatement(), {"#0=num"}, true},
       {V, names::ThreeTalentScoreStatement("木火土"), {"#0=djc"}, true},
       {V, names::ThreeTalentReadingStatement("木火土"), content, true},
       {V, names::GoodKeysStatement("木"), {"#0=title"}, true},

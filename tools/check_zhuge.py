@@ -9,7 +9,9 @@ plain reading:
     诗曰：<7>，<7>。<7>，<7>。　解曰：<reading>
 
 The reading runs 80 to 200 characters.  Verses and readings are all
-distinct, and no verse line appears twice in the table.  The verdicts are
+distinct, and no verse line appears twice in the table; lines 1 and 3 of a
+verse do not end on the same character, and no verse uses a modern
+onomatopoeia.  The verdicts are
 mixed through the table, neither uniformly good nor in blocks.
 
 Usage: tools/check_zhuge.py [--partial] [path/to/zhuge.tsv]
@@ -20,6 +22,8 @@ import sys
 
 ROWS = 384
 COLUMNS = "id:text\ttitle:text\tcontent:text:S"
+# Onomatopoeia and words of today that have no place in an old verse.
+MODERN_WORDS = ["噼啪", "噼里啪啦", "哗啦", "咔嚓", "乒乓"]
 # verdict -> share of the table allowed (low, high)
 VERDICTS = {
     "上上": (0.10, 0.20),
@@ -119,6 +123,14 @@ def check(path, partial):
             fail(line_no, f"reading has {len(reading)} characters, expected {READING_MIN} to {READING_MAX}")
         if re.search(r"[\x00-\x7f]", reading):
             fail(line_no, "reading holds ASCII characters")
+        # The first and third lines of a quatrain never end on one character
+        # (the rhyme falls on lines 2 and 4), and a verse keeps to the
+        # classical register.
+        if verse[0][-1] == verse[2][-1]:
+            fail(line_no, f"lines 1 and 3 both end with {verse[0][-1]}")
+        for word in MODERN_WORDS:
+            if any(word in verse_line for verse_line in verse):
+                fail(line_no, f"modern word {word} in the verse")
         for verse_line in verse:
             if verse_line in seen_line:
                 fail(line_no, f"verse line {verse_line} already on line {seen_line[verse_line]}")

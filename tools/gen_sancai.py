@@ -10,27 +10,23 @@ name-change dialog:
   texts of the eighty-one numbers in 81.tsv.
 
 The grades are not computed: tools/sancai_table.tsv holds the three-talent
-configuration table of the five-grid method, each key with its verdict and
-a short remark in the naming books' wording, and beside them our own
-explanation.  The verdicts follow the books' reading of the person grid
-against its two neighbours: heaven over person rules success, person over
-earth the foundation; generating (either way) or sharing an element is
-good, controlling (either way) is bad, and the foundation weighs the more,
-since an earth that controls the person brings sudden changes.  Metal,
-fire and water standing twice side by side are too hard or too strong and
-lose a step, and three times (金金金, 火火火, 水水水) are rated 凶.
+configuration table of the five-grid method, each key with its grade as the
+naming books' published table prints it, a short remark in the books'
+wording, and beside them our own explanation, written to agree with the
+grade.  The published table leaves out 金金火; the source grades it like
+its nearest neighbours 土金火 and 水金火 (凶多吉少), where a heaven grid in
+harmony with the metal person grid stands over the same fire earth grid,
+and its reading says so.
 
-The verdict is stored as the grade djc:
+The grade is stored as djc:
 
-    大吉 -> 1    吉 -> 2    中吉 -> 3    半吉 -> 4    凶 -> 6    大凶 -> 7
+    大吉 -> 1    吉 -> 2    吉多凶少 -> 3    吉凶参半 -> 4
+    凶多吉少 -> 5    凶 -> 6    大凶 -> 7
 
-中吉 is a good configuration with one flaw (success held down, foundation
-fed from below), 半吉 one where good and bad weigh alike; 5 stays unused,
-the table knowing no verdict between 半吉 and 凶.  Grades 1 to 7 give the
-three-talent scores 20, 18, 16, 15, 14, 13 and 12 of the name report, and
-the name-change dialog proposes stroke patterns from the keys of grade 1
-that start with the element of the heaven grid, so every element must
-start some 大吉 key: the generator stops if one does not.
+Grades 1 to 7 give the three-talent scores 20, 18, 16, 15, 14, 13 and 12 of
+the name report, and the name-change dialog proposes stroke patterns from
+the keys of grade 1 that start with the element of the heaven grid, so
+every element must start some 大吉 key: the generator stops if one does not.
 
 The reading of a key is "【verdict】天格属X，人格属Y，地格属Z：" followed by
 the remark, "。" and the explanation.
@@ -49,7 +45,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 TABLE = os.path.join(HERE, "sancai_table.tsv")
 PARAGRAPHS = os.path.join(HERE, "sancai_paragraphs.tsv")
 
-GRADE = {"大吉": 1, "吉": 2, "中吉": 3, "半吉": 4, "凶": 6, "大凶": 7}
+GRADE = {"大吉": 1, "吉": 2, "吉多凶少": 3, "吉凶参半": 4, "凶多吉少": 5, "凶": 6, "大凶": 7}
 READING_LENGTH = (125, 175)  # characters of a sancai reading
 PARAGRAPH_LENGTH = (140, 180)  # characters of a sancai2009 paragraph
 

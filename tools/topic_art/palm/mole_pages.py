@@ -315,12 +315,15 @@ def wealth_overview():
     cv = new("财痣所在")
     f = Face(240, 160, 0.9)
     f.draw(cv)
-    items = [("准头", None, f.spot("准头")), ("鼻翼", None, f.spot("鼻翼")),
-             ("耳垂", None, f.spot("耳垂"))]
-    for _, _, p in items:
+    tip, wing, lobe = f.spot("准头"), f.spot("鼻翼"), f.spot("耳垂")
+    for p in (tip, wing, lobe):
         mole(cv, p, ring=False)
-    column(cv, [items[0]], 110, "end", top=160)
-    column(cv, items[1:], 360, "start", top=150)
+    # Each leader line on a path of its own: 准头 to the left at its height,
+    # 耳垂 to the right at its height, 鼻翼 down to the right, passing under
+    # the ear lobe.
+    cv.label("准头", 110, tip[1] + 5, target=tip, anchor="end", color=RED, bold=True, dot=False)
+    cv.label("耳垂", 360, lobe[1] + 5, target=lobe, anchor="start", color=RED, bold=True, dot=False)
+    cv.label("鼻翼", 360, wing[1] + 50, target=wing, anchor="start", color=RED, bold=True, dot=False)
     g = Figure(560, 156, 0.84)
     g.draw(cv)
     spots = [("手心", g.at(-62, 30)), ("肚脐", g.at(4, -6)), ("脚底", g.at(-27, 152))]
