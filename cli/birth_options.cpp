@@ -2,135 +2,112 @@
 
 #include <cstdlib>
 
+#include "cli/report_output.h"
 #include "platform/gbk.h"
-#include "platform/system.h"
 #include "textdb/notice.h"
 
 namespace cli {
-namespace {
 
-// The option's trimmed text when it is one of the list's items (or empty
-// with `emptyAllowed`: the input checks handle that as an empty list); else
-// a usage error that names the items.
-std::string ListItemOf(const Args& args, const char* option, const std::vector<std::string>& items,
-                       const std::string& fallback, bool emptyAllowed) {
-  const std::string text = gbk::Trim(args.Option(option, fallback));
-  if (text.empty() && emptyAllowed) return text;
-  for (const std::string& item : items)
-    if (item == text) return text;
-  std::string allowed;
-  for (const std::string& item : items) allowed += (allowed.empty() ? "" : ", ") + item;
-  throw UsageError{std::string("--") + option + " must be one of " + allowed + ", not '" + Shown(text) + "'"};
+std::vector<Param> BirthParams(bool report) {
+  std::vector<Param> params = {
+      GbkParam("surname", "姓", 4, "姓，最多两个汉字"),
+      GbkParam("given", "名", 4, "名，最多两个汉字"),
+      ChoiceParam("sex", birth::SexItems(), "性别").Default("男"),
+      ChoiceParam("blood", birth::BloodTypeItems(), "血型（八字类报告必填）").Named("血型"),
+      ChoiceParam("calendar", {"solar", "lunar"}, "年月日是公历（solar）还是农历（lunar）；农历不能指定闰月")
+          .Default("solar"),
+      IntParam("year", "年", 1, 9999, "出生年"),
+      IntParam("month", "月", 1, 12, "出生月"),
+      IntParam("day", "日", 1, 31, "出生日"),
+      ChoiceParam("hour", birth::HourItems(), "出生时辰：“时”列表的一项，地支、一个空格、钟点（“子 0”“丑 1”“丑 2”……“亥 22”“子 23”）")
+          .Named("时辰"),
+      IntParam("minute", "分", 0, 59, "出生的分钟").Default("0"),
+  };
+  if (report) {
+    params.push_back(DateParam("today", "日期", "计算年龄与流年所到的日期，不写为今天"));
+    params.push_back(PdfParam());
+  }
+  return params;
 }
 
-// A flag: given alone, or not at all.
-bool FlagOf(const Args& args, const char* option) {
-  const std::optional<std::string> value = args.Option(option);
-  if (value && !value->empty()) throw UsageError{std::string("--") + option + " takes no value"};
-  return value.has_value();
+std::vector<Param> ChartParams() {
+  return {
+      GbkParam("place", "地名", 0, "出生地（按地名查经度）"),
+      TextParam("longitude", "经度", "出生地的经度，东经为正，-180 至 180"),
+      FlagParam("true-solar", "按出生地的真太阳时排盘（须有 --place 或 --longitude）"),
+      FlagParam("dst", "出生时间是 1986-1991 年的夏令时，先减去一小时"),
+      ChoiceParam("jie", {"table", "exact"}, "月与年在固定日期（table）还是在交节时刻（exact）交接").Default("table"),
+      ChoiceParam("zishi", {"keep", "late"}, "23 点以后的子时不换日（keep）还是算作次日（late）").Default("keep"),
+      ChoiceParam("luck-age", {"years", "months"}, "起运写成整岁（years）还是几岁几个月（months）").Default("years"),
+  };
 }
 
-// One of two words; the first is the default.
-bool SecondWord(const Args& args, const char* option, const char* first, const char* second) {
-  const std::string value = args.Option(option, first);
-  if (value != first && value != second)
-    throw UsageError{std::string("--") + option + " must be " + first + " or " + second};
-  return value == second;
-}
-
-}  // namespace
-
-const std::vector<std::string>& ChartOptionNames() {
-  static const std::vector<std::string> names = {"place", "longitude", "true-solar", "dst",
-                                                 "jie",   "zishi",     "luck-age"};
-  return names;
+std::vector<Param> Joined(std::vector<Param> a, const std::vector<Param>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
 }
 
 birth::ChartSetup ChartSetupOf(const Args& args) {
   birth::ChartSetup setup;
-  if (const std::optional<std::string> text = args.Option("longitude")) {
+  if (args.Has("longitude")) {
+    const std::string& text = args.Text("longitude");
     char* end = nullptr;
-    const double value = std::strtod(text->c_str(), &end);
-    if (text->empty() || *end != '\0' || !(value >= -180.0 && value <= 180.0))
-      throw UsageError{"--longitude must be degrees -180 to 180 (east positive), not '" + Shown(*text) + "'"};
+    const double value = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !(value >= -180.0 && value <= 180.0))
+      throw UsageError{"--longitude 须为 -180 至 180 的度数（东经为正），不是" + Quoted(text)};
     setup.place = birth::BirthPlace{"", value};
+  } else if (args.Has("place")) {
+    // No gazetteer is shipped yet: every name is one it does not know.
+    throw UsageError{"不认识地名" + Quoted(args.Text("place")) + "，请用 --longitude 给出出生地的经度"};
   }
-  setup.trueSolarTime = FlagOf(args, "true-solar");
-  if (setup.trueSolarTime && !setup.place) throw UsageError{"--true-solar needs --place or --longitude"};
-  setup.summerTime = FlagOf(args, "dst");
-  setup.jie = SecondWord(args, "jie", "table", "exact") ? birth::JieSchool::kExact : birth::JieSchool::kTable;
-  setup.zishi = SecondWord(args, "zishi", "keep", "late") ? birth::ZishiSchool::kLate : birth::ZishiSchool::kKeep;
-  setup.luckAge =
-      SecondWord(args, "luck-age", "years", "months") ? birth::LuckAgeSchool::kMonths : birth::LuckAgeSchool::kYears;
+  setup.trueSolarTime = args.Has("true-solar");
+  if (setup.trueSolarTime && !setup.place) throw UsageError{"--true-solar 须与 --place 或 --longitude 一起用"};
+  setup.summerTime = args.Has("dst");
+  setup.jie = args.Text("jie") == "exact" ? birth::JieSchool::kExact : birth::JieSchool::kTable;
+  setup.zishi = args.Text("zishi") == "late" ? birth::ZishiSchool::kLate : birth::ZishiSchool::kKeep;
+  setup.luckAge = args.Text("luck-age") == "months" ? birth::LuckAgeSchool::kMonths : birth::LuckAgeSchool::kYears;
   return setup;
-}
-
-const std::vector<std::string>& BirthOptionNames() {
-  static const std::vector<std::string> names = {"surname", "given", "sex",  "blood", "calendar",
-                                                 "year",    "month", "day",  "hour",  "minute"};
-  return names;
-}
-
-void RejectOtherOptions(const Args& args, const std::vector<std::string>& extra) {
-  std::vector<std::string> known = BirthOptionNames();
-  known.insert(known.end(), extra.begin(), extra.end());
-  if (auto unknown = args.Unknown(known); !unknown.empty())
-    throw UsageError{"unknown option --" + Shown(unknown.front())};
-}
-
-void RejectPositional(const Args& args) {
-  if (!args.Positional().empty()) throw UsageError{"unexpected argument " + Shown(args.Positional().front())};
 }
 
 birth::BirthInputPanel BirthPanelOf(const Args& args) {
   birth::BirthInputPanel panel;
-  panel.nameA = args.Option("surname", "");
-  panel.nameB = args.Option("given", "");
-  for (const std::string* name : {&panel.nameA, &panel.nameB})
-    if (name->size() > 4) throw UsageError{"a surname or given name holds at most four bytes (two characters)"};
-  panel.xuxing = ListItemOf(args, "blood", birth::BloodTypeItems(), "", true);
-  SexOf(args);  // refused early, also by the commands that do not read it
-  panel.sYear = args.Option("year", "");
-  panel.sMonth = args.Option("month", "");
-  panel.sDay = args.Option("day", "");
-  panel.sHour = gbk::Trim(args.Option("hour", ""));
-  if (!panel.sHour.empty() && !birth::HourOfItem(panel.sHour))
-    throw UsageError{"--hour must be one of the 24 items of the hour list: \"子 0\", \"丑 1\", \"丑 2\", "
-                     "\"寅 3\" ... \"亥 22\", \"子 23\" (the branch, one blank, the clock hour)"};
-  panel.fengzhong = args.Option("minute", "0");
-  if (!birth::MinuteOfText(panel.fengzhong)) throw UsageError{"--minute must be a number 0-59"};
-  const std::string calendarKind = args.Option("calendar", "solar");
-  if (calendarKind != "solar" && calendarKind != "lunar")
-    throw UsageError{"--calendar must be solar or lunar"};
-  panel.solarCalendar = calendarKind == "solar";
+  panel.nameA = args.Text("surname");
+  panel.nameB = args.Text("given");
+  panel.xuxing = args.Text("blood");
+  panel.sYear = args.Text("year");
+  panel.sMonth = args.Text("month");
+  panel.sDay = args.Text("day");
+  panel.sHour = args.Text("hour");
+  panel.fengzhong = args.Text("minute");
+  panel.solarCalendar = args.Text("calendar") == "solar";
   return panel;
 }
 
-std::string SexOf(const Args& args) {
-  return ListItemOf(args, "sex", birth::SexItems(), "男", false);
-}
+std::string SexOf(const Args& args) { return args.Text("sex"); }
 
-std::optional<platform::DateValue> TodayOf(const Args& args) {
-  const auto today = args.Option("today");
-  if (!today) return std::nullopt;
-  const auto date = platform::ParseDate(*today);
-  if (!date) throw UsageError{"--today must be a date YYYY-MM-DD, not '" + Shown(*today) + "'"};
-  // A day before the birth would give a negative age.  The birth as the
-  // check reads it; a check that fails says so itself when the command runs.
+birth::Birth CheckedBirth(const Args& args, bool withBloodAndMinute, birth::BirthRecord& record) {
+  textdb::RecordingNotifier notices;
   std::optional<birth::Birth> b;
   {
-    textdb::RecordingNotifier quiet;
-    const textdb::ScopedNotifier notices(&quiet);
-    birth::BirthRecord scratch;
-    try {
-      b = birth::ReadBirthInput(BirthPanelOf(args), scratch, false, false);
-    } catch (const std::exception&) {
-    }
+    const textdb::ScopedNotifier scoped(&notices);
+    b = birth::ReadBirthInput(BirthPanelOf(args), record, withBloodAndMinute, withBloodAndMinute);
   }
-  if (b && *date < b->SolarDay())
-    throw UsageError{"--today " + platform::FormatDate(*date) + " lies before the birth (" +
-                     platform::FormatDate(b->SolarDay()) + ")"};
-  return *date;
+  if (b) return *b;
+  // The notice box breaks a long notice into lines; a message is one line.
+  std::string notice = notices.notices.empty() ? "出生资料有误" : notices.notices.front();
+  std::string line;
+  for (char c : notice)
+    if (c != '\n' && c != '\r') line += c;
+  throw UsageError{line};
+}
+
+std::optional<platform::DateValue> TodayOf(const Args& args, const birth::Birth& birth) {
+  if (!args.Has("today")) return std::nullopt;
+  const platform::DateValue date = args.Date("today");
+  if (date < birth.SolarDay())
+    throw UsageError{"--today " + platform::FormatDate(date) + " 在出生日期（" +
+                     platform::FormatDate(birth.SolarDay()) + "）之前"};
+  return date;
 }
 
 void PrintPane(const birth::MemoryPane& pane) {

@@ -1,85 +1,99 @@
-// The almanac: the entry of a day as the almanac dialog shows it, and the
-// days of a range that favour an activity.
+// zorvath-cli almanac: the entry of a day as the almanac dialog shows it,
+// and the days of a range that favour an activity.
+#include <optional>
 #include <string>
 
 #include "almanac/almanac.h"
 #include "cli/command.h"
-#include "platform/datetime.h"
+#include "cli/json.h"
+#include "cli/shared.h"
 #include "platform/gbk.h"
+#include "textdb/connection.h"
+#include "textdb/query.h"
 
 namespace {
 
-// The text before the first "-", between the first and the second, and the
-// rest: what the dialog's three boxes would hold.
-void SplitDate(const std::string& text, std::string& y, std::string& m, std::string& d) {
-  const std::size_t a = text.find('-');
-  y = text.substr(0, a);
-  if (a == std::string::npos) return;
-  const std::size_t b = text.find('-', a + 1);
-  m = text.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
-  if (b != std::string::npos) d = text.substr(b + 1);
-}
-
-int RunDay(const std::string& dateText) {
-  almanac::AlmanacDialog dlg;
-  SplitDate(dateText, dlg.year, dlg.month, dlg.day);
-  if (!dlg.Run()) {
-    // A refused date has had its notice; a day that parses had no row.
-    const std::string typed = gbk::Trim(dlg.year) + "-" + gbk::Trim(dlg.month) + "-" + gbk::Trim(dlg.day);
-    if (platform::ParseDate(typed)) cli::Err("zorvath-cli almanac: 黄历中没有 " + cli::Shown(typed) + " 的记录");
-    return 1;
+int RunDay(const cli::Args& args) {
+  // The date as typed, as the dialog's boxes would hold it.
+  const std::string dateText = gbk::Trim(args.Text("FROM"));
+  textdb::Query query(textdb::BirthDbConnection());
+  const std::optional<almanac::Entry> entry = almanac::LookupDay(query, dateText);
+  if (!entry) throw cli::UsageError{"黄历中没有 " + cli::Shown(dateText) + " 的记录"};
+  const std::string overview = almanac::OverviewLine(dateText, *entry);
+  const std::vector<std::string> memo = almanac::MemoLines(*entry);
+  if (args.Json()) {
+    cli::OutJson(cli::Json::Object()
+                     .Set("date", platform::FormatDate(args.Date("FROM")))
+                     .Set("overview", entry->nn)
+                     .Set("ganzhi", entry->suici)
+                     .Set("fetus_god", entry->tszf)
+                     .Set("five_phases", entry->wuhang)
+                     .Set("clash", entry->cong)
+                     .Set("pengzu", entry->pzbj)
+                     .Set("good_spirits", cli::Json::Words(entry->jsyq))
+                     .Set("favourable", cli::Json::Words(entry->yi))
+                     .Set("bad_spirits", cli::Json::Words(entry->xsyq))
+                     .Set("unfavourable", cli::Json::Words(entry->ji))
+                     .Set("lines", cli::Json::Strings([&] {
+                            std::vector<std::string> lines{overview};
+                            lines.insert(lines.end(), memo.begin(), memo.end());
+                            return lines;
+                          }())));
+    return 0;
   }
-  cli::Out(dlg.overview);
-  for (const std::string& line : dlg.memo) cli::Out(line);
+  cli::Out(overview);
+  for (const std::string& line : memo) cli::Out(line);
   return 0;
 }
 
-platform::DateValue RangeDay(const std::string& text) {
-  const auto date = platform::ParseDate(text);
-  if (!date) throw cli::UsageError{"'" + cli::Shown(text) + "' is not a date (Y-M-D)"};
-  return *date;
-}
-
-int RunFind(const std::string& activity, const std::vector<std::string>& words) {
-  if (activity.empty() || activity.find(' ') != std::string::npos)
-    throw cli::UsageError{"ACTIVITY is one name of the 宜 lists, such as 嫁娶"};
-  if (words.size() != 2) throw cli::UsageError{"expected --find ACTIVITY FROM TO"};
-  const platform::DateValue from = RangeDay(words[0]), to = RangeDay(words[1]);
-  if (to < from) throw cli::UsageError{"TO lies before FROM"};
-  const std::vector<almanac::FoundDay> days = almanac::FindDays(activity, from, to);
-  cli::BlockWriter out;
-  for (const almanac::FoundDay& day : days)
-    out.Line(platform::FormatDate(day.date) + '\t' + day.spirit + '\t' + day.yi);
-  out.Flush();
+int RunFind(const cli::Args& args) {
+  const std::string activity = args.Text("find");
+  const std::vector<almanac::FoundDay> days = almanac::FindDays(activity, cli::RangeFrom(args), cli::RangeTo(args));
+  if (args.Json()) {
+    cli::Json found = cli::Json::Array();
+    for (const almanac::FoundDay& day : days)
+      found.Add(cli::Json::Object()
+                    .Set("date", platform::FormatDate(day.date))
+                    .Set("spirit", day.spirit)
+                    .Set("favourable", cli::Json::Words(day.yi)));
+    cli::OutJson(cli::Json::Object().Set("activity", activity).Set("days", found));
+  } else {
+    cli::BlockWriter out;
+    for (const almanac::FoundDay& day : days)
+      out.Line(platform::FormatDate(day.date) + '\t' + day.spirit + '\t' + day.yi);
+  }
   if (days.empty()) {
-    cli::Err("没有宜" + cli::Shown(activity) + "的日子");
+    cli::Complain("没有宜" + cli::Shown(activity) + "的日子");
     return 1;
   }
   return 0;
 }
 
-int RunAlmanac(const cli::Args& args) {
-  const auto unknown = args.Unknown({"find"});
-  if (!unknown.empty()) throw cli::UsageError{"unknown option --" + cli::Shown(unknown.front())};
-  if (const auto activity = args.Option("find")) return RunFind(*activity, args.Positional());
-  if (args.Positional().size() != 1) throw cli::UsageError{"expected DATE or --find ACTIVITY FROM TO"};
-  return RunDay(args.Positional()[0]);
+int RunAlmanac(const cli::Args& args) { return args.Has("find") ? RunFind(args) : RunDay(args); }
+
+void CheckAlmanac(const cli::Args& args) {
+  if (!args.Has("find")) {
+    if (args.Has("TO")) throw cli::UsageError{"只查一天时只写一个日期；查一段日子请用 --find 事项 起 止"};
+    return;
+  }
+  const std::string activity = args.Text("find");
+  if (activity.empty() || activity.find(' ') != std::string::npos)
+    throw cli::UsageError{"--find 的事项须为“宜”里的一项，如“嫁娶”，不含空格"};
+  if (!args.Has("TO")) throw cli::UsageError{"缺少参数：止（--find 事项 起 止）"};
+  cli::CheckRange(args);
 }
 
-cli::Registrar almanacCommand({
-    "almanac",
-    "almanac entry of a day; days that favour an activity",
-    "usage: zorvath-cli almanac DATE\n"
-    "       zorvath-cli almanac --find ACTIVITY FROM TO\n"
-    "  DATE is year-month-day as it would be typed into the almanac dialog\n"
-    "  (2024-3-5 or 2024-03-05).  Prints the overview line and the seventeen\n"
-    "  lines of the result memo.  A missing or impossible date prints the\n"
-    "  dialog's message on standard error and exits with 1; so does a date\n"
-    "  without an entry, with a message that the almanac holds none.\n"
-    "  --find prints every day from FROM to TO whose 宜 names ACTIVITY and whose\n"
-    "  忌 does not, one line each, TAB-separated: the date, the day spirit and\n"
-    "  the 宜 list.  Exits with 1 when there is no such day.",
-    RunAlmanac,
+const cli::Registrar almanacCommand({
+    .name = "almanac",
+    .summary = "某一天的黄历；一段日子里宜做某事的日子",
+    .description = "zorvath-cli almanac 日期：写出黄历窗口的当日统览一行与测算结果的十七行。\n"
+                   "zorvath-cli almanac --find 事项 起 止：从起到止每个“宜”里有这一事项而“忌”里没有的日子，\n"
+                   "每天一行，以 TAB 分隔：日期、值日神煞与“宜”的全部事项。一天也没有时退出码为 1。",
+    .positionals = {cli::DateParam("FROM", "日期", "要查的日子；有 --find 时为第一天").Required(),
+                    cli::DateParam("TO", "止", "有 --find 时为最后一天")},
+    .options = {cli::GbkParam("find", "事项", 0, "查宜做这件事的日子，如“嫁娶”")},
+    .run = RunAlmanac,
+    .check = CheckAlmanac,
 });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/command.h"
+#include "cli/json.h"
 #include "platform/gbk.h"
 #include "textdb/connection.h"
 #include "textdb/query.h"
@@ -30,7 +31,7 @@ std::string ConnectionOf(const std::string& file) {
   if (key == "tgcode") return textdb::StemBranchDbConnection();
   if (file.find('/') != std::string::npos || file.find('\\') != std::string::npos)
     return textdb::ConnectionFor(gbk::ToUtf8(file));
-  throw cli::UsageError{"unknown database '" + cli::Shown(file) + "' (VelFile, VelBirth, dream, Tgcode or a path to a file)"};
+  throw cli::UsageError{"没有资料库" + cli::Quoted(file) + "（可用 VelFile、VelBirth、dream、Tgcode 或文件的路径）"};
 }
 
 // One value on one line: backslash, TAB and line breaks are written as
@@ -53,35 +54,44 @@ std::string Escape(const std::string& value) {
 // out): it is stopped after this long, or after --time-limit seconds.
 constexpr double kDefaultTimeLimitSeconds = 5;
 
-std::chrono::milliseconds TimeLimit(const cli::Args& args) {
+double Seconds(const cli::Args& args) {
   double seconds = kDefaultTimeLimitSeconds;
-  if (const auto text = args.Option("time-limit")) {
-    const char* first = text->data();
-    const char* last = first + text->size();
+  if (args.Has("time-limit")) {
+    const std::string& text = args.Text("time-limit");
+    const char* first = text.data();
+    const char* last = first + text.size();
     const auto [end, ec] = std::from_chars(first, last, seconds);
     // At most a day, so that the milliseconds are a whole number that fits.
-    if (text->empty() || ec != std::errc() || end != last || !(seconds > 0 && seconds <= 86400))
-      throw cli::UsageError{"--time-limit wants a number of seconds above 0 (at most 86400)"};
+    if (text.empty() || ec != std::errc() || end != last || !(seconds > 0 && seconds <= 86400))
+      throw cli::UsageError{"--time-limit 须为大于 0、最多 86400 的秒数，不是" + cli::Quoted(text)};
   }
-  return std::chrono::milliseconds(static_cast<long long>(std::ceil(seconds * 1000)));
+  return seconds;
+}
+
+void CheckSql(const cli::Args& args) {
+  Seconds(args);
+  ConnectionOf(args.Text("FILE"));
 }
 
 int RunSql(const cli::Args& args) {
-  auto unknown = args.Unknown({"header", "time-limit"});
-  if (!unknown.empty()) throw cli::UsageError{"unknown option --" + cli::Shown(unknown.front())};
-  std::vector<std::string> words = args.Positional();
-  // "--header FILE ..." reads FILE as the option's value; it is the file.
-  const auto header = args.Option("header");
-  if (header && !header->empty()) words.insert(words.begin(), *header);
-  if (words.size() < 2) throw cli::UsageError{"usage: sql FILE STATEMENT"};
-  std::string statement = words[1];
-  for (std::size_t i = 2; i < words.size(); ++i) statement += " " + words[i];
-
-  textdb::Query query(ConnectionOf(words[0]));
-  query.SetTimeLimit(TimeLimit(args));
+  std::string statement;
+  for (const std::string& word : args.Words("STATEMENT")) statement += (statement.empty() ? "" : " ") + word;
+  textdb::Query query(ConnectionOf(args.Text("FILE")));
+  query.SetTimeLimit(std::chrono::milliseconds(static_cast<long long>(std::ceil(Seconds(args) * 1000))));
   query.SetSql(statement);
   query.Open();
-  if (header) {
+  if (args.Json()) {
+    cli::Json columns = cli::Json::Array(), rows = cli::Json::Array();
+    for (int c = 0; c < query.FieldCount(); ++c) columns.Add(query.Fields(c).Name());
+    for (; !query.Eof(); query.Next()) {
+      cli::Json row = cli::Json::Array();
+      for (int c = 0; c < query.FieldCount(); ++c) row.Add(query.Fields(c).AsString());
+      rows.Add(row);
+    }
+    cli::OutJson(cli::Json::Object().Set("columns", columns).Set("rows", rows));
+    return 0;
+  }
+  if (args.Has("header")) {
     std::string line;
     for (int c = 0; c < query.FieldCount(); ++c) line += (c ? "\t" : "") + Escape(query.Fields(c).Name());
     cli::Out(line);
@@ -94,23 +104,21 @@ int RunSql(const cli::Args& args) {
   return 0;
 }
 
-cli::Registrar sqlCommand({
-    "sql",
-    "run a statement on a text database (rows as tab-separated lines)",
-    "usage: zorvath-cli sql [--header] [--time-limit SECONDS] FILE STATEMENT\n"
-    "\n"
-    "FILE is VelFile, VelBirth, dream or Tgcode (with or without .dll), the\n"
-    "databases beside the program, or a path to another database file.\n"
-    "STATEMENT is written as the program writes its lookups: top N, left(),\n"
-    "FORMAT(), #y-m-d# dates; words after FILE are joined by one blank.\n"
-    "Each row is one line, values separated by a TAB; a TAB, line break or\n"
-    "backslash inside a value is written \\t, \\n, \\r or \\\\.  --header\n"
-    "first prints the column names.  A statement still running after 5\n"
-    "seconds (or --time-limit SECONDS) is stopped.  A database error, or a\n"
-    "statement stopped, exits with status 1.",
-    RunSql,
+const cli::Registrar sqlCommand({
+    .name = "sql",
+    .summary = "在资料库上运行一条语句（每行一条记录，以 TAB 分隔；供查错用）",
+    .description = "资料库为 VelFile、VelBirth、dream 或 Tgcode（可带 .dll），即程序旁的资料库，或另一个资料库文件的路径。\n"
+                   "语句按程序自己的查询写法：top N、left()、FORMAT()、#年-月-日# 日期；资料库之后的各词以一个空格连接。\n"
+                   "每条记录一行，值以 TAB 分隔；值里的 TAB、换行与反斜杠写作 \\t、\\n、\\r 与 \\\\。\n"
+                   "语句运行超过 5 秒（或 --time-limit 秒数）即停止。资料库出错或语句被停止时退出码为 1。",
+    .positionals = {cli::TextParam("FILE", "资料库", "资料库名或文件路径").Required(),
+                    cli::TextParam("STATEMENT", "语句", "SQL 语句").Required().Many()},
+    .options = {cli::FlagParam("header", "先写一行列名"),
+                cli::TextParam("time-limit", "秒数", "语句最多运行的秒数（大于 0，最多 86400）").Default("5")},
+    .run = RunSql,
     // A diagnostic tool: it looks into damaged files too.
-    false,
+    .readsData = false,
+    .check = CheckSql,
 });
 
 }  // namespace

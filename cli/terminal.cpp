@@ -1,6 +1,8 @@
 // The terminal's side of the command-line tool: the encoding of arguments
 // and output, and how a value a user typed is shown back in a message.
 #include <cctype>
+#include <cerrno>
+#include <string>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -81,7 +83,7 @@ bool IsGbkChar(std::string_view c) {
 }
 
 UsageError ControlError(const std::string& which, unsigned char c) {
-  return UsageError{which + " holds the control character " + Escaped(c) + "; only plain text is accepted"};
+  return UsageError{which + "含有控制字符 " + Escaped(c) + "，只能是普通文字"};
 }
 
 std::string FromUtf8Argument(const std::string& raw, bool controls, const std::string& which) {
@@ -89,14 +91,13 @@ std::string FromUtf8Argument(const std::string& raw, bool controls, const std::s
   while (!rest.empty()) {
     const auto ch = Utf8Char(rest);
     if (!ch)
-      throw UsageError{which + " is not UTF-8 text (bytes " + BytesOf(rest.substr(0, 4)) +
-                       "); give it in UTF-8 or use --encoding gbk"};
+      throw UsageError{which + "不是 UTF-8 文字（字节 " + BytesOf(rest.substr(0, 4)) +
+                       "）；请用 UTF-8 输入，或加 --encoding gbk"};
     const std::string_view bytes = rest.substr(0, ch->first);
     if (ch->first == 1 && IsControl(static_cast<unsigned char>(bytes[0])) && !controls)
       throw ControlError(which, static_cast<unsigned char>(bytes[0]));
     if (ch->first > 1 && !gbk::Representable(bytes))
-      throw UsageError{which + " holds the character " + CodePoint(ch->second) +
-                       ", which the program cannot hold (it is not in GBK)"};
+      throw UsageError{which + "含有字符 " + CodePoint(ch->second) + "，它不在 GBK 字符集里，程序无法处理"};
     rest.remove_prefix(ch->first);
   }
   return gbk::FromUtf8(raw);
@@ -106,7 +107,7 @@ std::string FromGbkArgument(const std::string& raw, bool controls, const std::st
   for (std::size_t i = 0; i < raw.size();) {
     const std::size_t len = gbk::CharLength(raw, i);
     const std::string_view c = std::string_view(raw).substr(i, len);
-    if (!IsGbkChar(c)) throw UsageError{which + " is not GBK text (bytes " + BytesOf(c) + ")"};
+    if (!IsGbkChar(c)) throw UsageError{which + "不是 GBK 文字（字节 " + BytesOf(c) + "）"};
     if (len == 1 && IsControl(static_cast<unsigned char>(c[0])) && !controls)
       throw ControlError(which, static_cast<unsigned char>(c[0]));
     i += len;
@@ -139,6 +140,21 @@ std::string Printable(const std::string& text, bool breaks, std::size_t maxChars
 }
 
 // Text in the terminal's encoding.
+std::string WriteFailure() {
+  std::string why;
+  switch (errno) {
+    case ENOSPC: why = "磁盘已满"; break;
+    case EPIPE: why = "读取的一方已关闭"; break;
+    case EBADF: why = "标准输出没有打开"; break;
+    case EFBIG: why = "文件太大"; break;
+    case EDQUOT: why = "超出磁盘配额"; break;
+    case EIO: why = "输入输出错误"; break;
+    case 0: break;
+    default: why = "错误码 " + std::to_string(errno);
+  }
+  return "标准输出写不进去" + (why.empty() ? std::string() : "（" + why + "）") + "，输出不完整";
+}
+
 std::string ToTerminal(const std::string& gbkText) {
   return TerminalEncoding() == Encoding::Gbk ? gbkText : gbk::ToUtf8(gbkText);
 }
@@ -179,7 +195,23 @@ std::string Shown(const std::string& gbkValue) { return Printable(gbkValue, fals
 void Out(const std::string& gbkLine) {
   std::string text = ToTerminal(gbkLine);
   text += '\n';
-  std::fwrite(text.data(), 1, text.size(), stdout);
+  OutRaw(text);
+}
+
+void OutRaw(const std::string& bytes) {
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::ferror(stdout))
+    throw WriteFailed{WriteFailure()};
+}
+
+void FlushOut() {
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) throw WriteFailed{WriteFailure()};
+}
+
+std::string Quoted(const std::string& gbkValue) { return "“" + Shown(gbkValue) + "”"; }
+
+void Complain(const std::string& gbkMessage) {
+  const std::string& name = RunningCommand();
+  Err("zorvath-cli" + (name.empty() ? std::string() : " " + name) + ": " + gbkMessage);
 }
 
 void Err(const std::string& gbkLine) {

@@ -12,5 +12,5 @@ zorvath_cli_test(cli_bazi_report STDOUT
 zorvath_cli_test(cli_section_birth_info STDOUT
   "^姓名：张三  性别：男.*\n八字：己巳   丙子   丙寅   戊子\n.*\n\n--以上内容紧着参考-+\n$"
   ARGS section 0 ${ZORVATH_REPORT_BIRTH})
-zorvath_cli_test(cli_section_needs_blood_type EXIT 1 STDOUT "^$" STDERR "^血型不能为空!\n$"
+zorvath_cli_test(cli_section_needs_blood_type EXIT 2 STDOUT "^$" STDERR "^zorvath-cli section: 血型不能为空!\n$"
   ARGS section 9 --surname 张 --given 三 --year 1990 --month 1 --day 1 --hour "子 0")

@@ -10,8 +10,9 @@ if(ZORVATH_GUI)
     DEPS zorvath_ui SQLite::SQLite3)
 endif()
 
-# The surname command: a surname the table lacks is said so, exit 1.
+# The surname command: a surname the table lacks is said so, exit 2 (a
+# value the table does not cover).
 zorvath_cli_test(cli_surname_found STDOUT "^王姓来源" ARGS surname 王)
-zorvath_cli_test(cli_surname_missing EXIT 1 STDOUT "^$" STDERR "^zorvath-cli surname: 姓氏表中没有“鑫鑫”\n$"
+zorvath_cli_test(cli_surname_missing EXIT 2 STDOUT "^$" STDERR "^zorvath-cli surname: 姓氏表中没有“鑫鑫”\n$"
   ARGS surname 鑫鑫)
-zorvath_cli_test(cli_surname_empty EXIT 2 STDOUT "^$" STDERR "the surname is empty" ARGS surname " ")
+zorvath_cli_test(cli_surname_empty EXIT 2 STDOUT "^$" STDERR "^zorvath-cli surname: 姓不能为空\n$" ARGS surname " ")

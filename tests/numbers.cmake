@@ -8,11 +8,11 @@ zorvath_cli_test(cli_number_leading_zeros STDOUT
   ARGS number 000123)
 # The number box takes digits only, as its key filter does.
 zorvath_cli_test(cli_number_negative
-  STDOUT "^$" STDERR "^zorvath-cli number: the number box takes digits 0-9 only, not '-5'\n$" EXIT 2
+  STDOUT "^$" STDERR "^zorvath-cli number: 号码只能是数字 0-9，不是“-5”\n$" EXIT 2
   ARGS number -- -5)
 zorvath_cli_test(cli_mobile STDOUT "^手机号码是：13812345678\n状态：.*\n吉凶：.*\n具体表现："
   ARGS mobile 13812345678)
-zorvath_cli_test(cli_qqpair_short EXIT 1 STDOUT "^$" STDERR "^请输入正确的QQ号码！\n$"
+zorvath_cli_test(cli_qqpair_short EXIT 2 STDOUT "^$" STDERR "^zorvath-cli qqpair: 请输入正确的QQ号码！\n$"
   ARGS qqpair 1234 67890)
 
 if(ZORVATH_GUI)

@@ -11,5 +11,5 @@ zorvath_cli_test(cli_star_outlook STDOUT "^张三,您的星座为摩羯座,经�
   ARGS star-outlook ${ZORVATH_STAR_BIRTH})
 zorvath_cli_test(cli_star_topic STDOUT "^张三,您的星座为摩羯座\\.\\.\\.\n\n\n"
   ARGS star-topic 身体保健 ${ZORVATH_STAR_BIRTH})
-zorvath_cli_test(cli_star_needs_hour EXIT 1 STDOUT "^$" STDERR "^请选择出生小时!\n$"
+zorvath_cli_test(cli_star_needs_hour EXIT 2 STDOUT "^$" STDERR "^zorvath-cli star: 请选择出生小时!\n$"
   ARGS star --surname 张 --given 三 --year 1990 --month 1 --day 1)

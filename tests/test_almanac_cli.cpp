@@ -113,14 +113,16 @@ TEST_F(AlmanacCli, MessagesAndDaysWithoutARow) {
     int status;
     std::string err;
   } const cases[] = {
-      {{"almanac", "2024-3-6"}, 1, "zorvath-cli almanac: 黄历中没有 2024-3-6 的记录\n"},
-      {{"almanac", " 2024-03-06 "}, 1, "zorvath-cli almanac: 黄历中没有 2024-03-06 的记录\n"},
-      {{"almanac", "2024-13-1"}, 1, "请选择有效的日期!\n"},
-      {{"almanac", "2024-2-30"}, 1, "请选择有效的日期!\n"},
-      {{"almanac", "2024--5"}, 1, "请选择月!\n"},
-      {{"almanac", "2024-3"}, 1, "请选择日!\n"},
-      {{"almanac", "-3-5"}, 1, "请选择年!\n"},
-      {{"almanac", "2024-3-5#"}, 1, "请选择有效的日期!\n"},
+      // A day the almanac does not cover, and a day that does not exist, are
+      // what the user typed wrong.
+      {{"almanac", "2024-3-6"}, 2, "zorvath-cli almanac: 黄历中没有 2024-3-6 的记录\n"},
+      {{"almanac", " 2024-03-06 "}, 2, "zorvath-cli almanac: 黄历中没有 2024-03-06 的记录\n"},
+      {{"almanac", "2024-13-1"}, 2, "zorvath-cli almanac: 日期“2024-13-1”不是存在的日期（日期写作 年-月-日，如 2024-3-5）\n"},
+      {{"almanac", "2024-2-30"}, 2, "zorvath-cli almanac: 日期“2024-2-30”不是存在的日期（日期写作 年-月-日，如 2024-3-5）\n"},
+      {{"almanac", "2024--5"}, 2, "zorvath-cli almanac: 日期“2024--5”不是存在的日期（日期写作 年-月-日，如 2024-3-5）\n"},
+      {{"almanac", "2024-3"}, 2, "zorvath-cli almanac: 日期“2024-3”不是存在的日期（日期写作 年-月-日，如 2024-3-5）\n"},
+      {{"almanac", "-3-5"}, 2, "zorvath-cli almanac: 日期“-3-5”不是存在的日期（日期写作 年-月-日，如 2024-3-5）\n"},
+      {{"almanac", "2024-3-5#"}, 2, "zorvath-cli almanac: 日期“2024-3-5#”不是存在的日期（日期写作 年-月-日，如 2024-3-5）\n"},
   };
   for (const Case& c : cases) {
     const auto r = RunCli(program_, c.args);

@@ -53,60 +53,47 @@ TEST(CalendarCli, LinesOfDaysAndDates) {
   }
 }
 
-// Days outside the table and lunar dates that do not exist print nothing on
-// standard output: the reason goes to standard error, exit 1.
-TEST(CalendarCli, DatesTheCalendarCannotPlaceFail) {
-  const std::string lunarRange = "超出万年历的范围，可查公历1900年1月31日至2100年12月31日。\n";
-  const std::string lunarYears = "年超出万年历的范围，可查农历1901年至2099年。\n";
+// Days outside the tables, lunar dates that do not exist and input that is
+// no date print nothing on standard output: the reason goes to standard
+// error, exit 2 (what the user typed wrong).
+TEST(CalendarCli, DatesTheCalendarCannotPlaceAreRefused) {
+  const std::string lunarRange = "超出范围：只能查公历 1900-01-31 至 2100-12-31\n";
+  const std::string noDate = "不是存在的日期（日期写作 年-月-日，如 2024-3-5）\n";
   struct Case {
     std::vector<std::string> args;
     std::string err;  // the whole of standard error
   } const cases[] = {
-      {{"lunar", "2200-1-1"}, "zorvath-cli lunar: 公历2200-01-01" + lunarRange},
-      {{"lunar", "1800-1-1"}, "zorvath-cli lunar: 公历1800-01-01" + lunarRange},
-      {{"lunar", "1900-1-30"}, "zorvath-cli lunar: 公历1900-01-30" + lunarRange},
-      {{"lunar", "2101-1-1"}, "zorvath-cli lunar: 公历2101-01-01" + lunarRange},
+      {{"lunar", "2200-1-1"}, "zorvath-cli lunar: 起“2200-1-1”" + lunarRange},
+      {{"lunar", "1800-1-1"}, "zorvath-cli lunar: 起“1800-1-1”" + lunarRange},
+      {{"lunar", "1900-1-30"}, "zorvath-cli lunar: 起“1900-1-30”" + lunarRange},
+      {{"lunar", "2101-1-1"}, "zorvath-cli lunar: 起“2101-1-1”" + lunarRange},
       // A range partly outside prints none of its days.
-      {{"lunar", "2100-12-30", "2101-1-1"}, "zorvath-cli lunar: 公历2101-01-01" + lunarRange},
-      {{"lunar", "1900-1-1", "1900-2-1"}, "zorvath-cli lunar: 公历1900-01-01" + lunarRange},
+      {{"lunar", "2100-12-30", "2101-1-1"}, "zorvath-cli lunar: 止“2101-1-1”" + lunarRange},
+      {{"lunar", "1900-1-1", "1900-2-1"}, "zorvath-cli lunar: 起“1900-1-1”" + lunarRange},
       {{"solar", "2024", "1", "30"}, "zorvath-cli solar: 农历2024年1月只有29天!\n"},
       {{"solar", "2033", "11", "30", "1"}, "zorvath-cli solar: 农历2033年闰11月只有29天!\n"},
-      {{"solar", "2024", "13", "1"}, "zorvath-cli solar: 农历没有13月!\n"},
-      {{"solar", "2023", "0", "1"}, "zorvath-cli solar: 农历没有0月!\n"},
-      {{"solar", "2023", "1", "0"}, "zorvath-cli solar: 农历没有0日!\n"},
+      {{"solar", "2024", "13", "1"}, "zorvath-cli solar: 月须为 1 至 12 的整数，不是“13”\n"},
+      {{"solar", "2023", "0", "1"}, "zorvath-cli solar: 月须为 1 至 12 的整数，不是“0”\n"},
+      {{"solar", "2023", "1", "0"}, "zorvath-cli solar: 日须为 1 至 30 的整数，不是“0”\n"},
       {{"solar", "2023", "3", "1", "1"}, "zorvath-cli solar: 农历2023年没有闰3月!\n"},
-      {{"solar", "2024", "1", "31"}, "zorvath-cli solar: 农历2024年1月只有29天!\n"},
-      {{"solar", "1900", "1", "1"}, "zorvath-cli solar: 农历1900" + lunarYears},
-      {{"solar", "2100", "1", "1"}, "zorvath-cli solar: 农历2100" + lunarYears},
+      {{"solar", "2024", "1", "31"}, "zorvath-cli solar: 日须为 1 至 30 的整数，不是“31”\n"},
+      {{"solar", "1900", "1", "1"}, "zorvath-cli solar: 年须为 1901 至 2099 的整数，不是“1900”\n"},
+      {{"solar", "2100", "1", "1"}, "zorvath-cli solar: 年须为 1901 至 2099 的整数，不是“2100”\n"},
+      {{"lunar", "2023-2-30"}, "zorvath-cli lunar: 起“2023-2-30”" + noDate},
+      {{"lunar", "x"}, "zorvath-cli lunar: 起“x”" + noDate},
+      {{"lunar", "2023-3-2", "2023-3-1"}, "zorvath-cli lunar: 止日期 2023-03-01 在起日期 2023-03-02 之前\n"},
+      {{"lunar"}, "zorvath-cli lunar: 缺少参数：起\n"},
+      {{"lunar", "2023-1-1", "2023-1-2", "2023-1-3"}, "zorvath-cli lunar: 多余的参数“2023-1-3”\n"},
+      {{"term", "2024-13-1"}, "zorvath-cli term: 起“2024-13-1”" + noDate},
+      {{"solar", "2023", "x", "1"}, "zorvath-cli solar: 月须为 1 至 12 的整数，不是“x”\n"},
+      {{"solar", "2023", "2", "1", "2"}, "zorvath-cli solar: 参数只能是 0、1，不是“2”\n"},
+      {{"solar", "2023", "2"}, "zorvath-cli solar: 缺少参数：日\n"},
   };
   for (const Case& c : cases) {
     const CliRun r = Cli(c.args);
-    EXPECT_EQ(r.status, 1) << c.err;
+    EXPECT_EQ(r.status, 2) << c.err;
     EXPECT_EQ(r.out, "") << c.err;
     EXPECT_EQ(r.err, c.err);
-  }
-}
-
-TEST(CalendarCli, InputThatIsNoDateIsRefusedWithoutOutput) {
-  struct Case {
-    std::vector<std::string> args;
-    std::string message;  // part of the message on standard error
-  } const cases[] = {
-      {{"lunar", "2023-2-30"}, "'2023-2-30' is not a date"},
-      {{"lunar", "x"}, "'x' is not a date"},
-      {{"lunar", "2023-3-2", "2023-3-1"}, "TO lies before FROM"},
-      {{"lunar"}, "expected FROM [TO]"},
-      {{"lunar", "2023-1-1", "2023-1-2", "2023-1-3"}, "expected FROM [TO]"},
-      {{"term", "2024-13-1"}, "'2024-13-1' is not a date"},
-      {{"solar", "2023", "x", "1"}, "month 'x' is not a whole number"},
-      {{"solar", "2023", "2", "1", "2"}, "leap must be 0 or 1"},
-      {{"solar", "2023", "2"}, "expected YEAR MONTH DAY [leap]"},
-  };
-  for (const Case& c : cases) {
-    const CliRun r = Cli(c.args);
-    EXPECT_EQ(r.status, 2) << c.message;
-    EXPECT_EQ(r.out, "") << c.message;
-    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
   }
 }
 

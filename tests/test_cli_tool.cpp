@@ -103,6 +103,13 @@ std::vector<std::string> Reading(const std::vector<std::string>& head) {
   return args;
 }
 
+// The chart of the birth (it counts no age: no --today).
+std::vector<std::string> Chart() {
+  std::vector<std::string> args = Reading({"chart"});
+  args.resize(args.size() - 2);
+  return args;
+}
+
 // The arguments with --today changed to `date` (the last one given counts).
 std::vector<std::string> Today(std::vector<std::string> args, const std::string& date) {
   args.insert(args.end(), {"--today", date});
@@ -124,7 +131,8 @@ std::vector<std::string> Utf8(const std::vector<std::string>& gbkArgs) {
 // A UTF-8 literal as bytes.
 std::string U8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
 
-const std::string kReinstall = "zorvath-cli: 数据文件缺失或已损坏：";
+// The message of a damaged installation, after the command's name.
+const std::string kReinstall = ": 数据文件缺失或已损坏：";
 
 TEST(CliInstallation, DamagedFilesAreNamedBeforeAnyReading) {
   using Damage = std::function<void(const Installation&)>;
@@ -187,7 +195,7 @@ TEST(CliInstallation, DamagedFilesAreNamedBeforeAnyReading) {
   // Each case runs the eight-characters report and one more reading
   // command, a different one each time: every reading checks first.
   const std::vector<std::vector<std::string>> others = {
-      Reading({"name"}), Reading({"star"}), Reading({"section", "1"}), Reading({"chart"}),
+      Reading({"name"}), Reading({"star"}), Reading({"section", "1"}), Chart(),
       Reading({"star-outlook"}), {"sancai", "李", "四"}, {"strokes", "李"}, {"zhuge", "天雨人"},
       {"mobile", "13912345678"}, {"almanac", "2024-3-5"}, {"hexagram", "--id", "1"}, {"number", "8"},
       {"surname", "李"}};
@@ -199,7 +207,7 @@ TEST(CliInstallation, DamagedFilesAreNamedBeforeAnyReading) {
       const CliRun r = RunCli(install.Program(), args);
       EXPECT_EQ(r.status, 3) << c.what << " " << args[0];
       EXPECT_EQ(r.out, "") << c.what << " " << args[0];
-      EXPECT_EQ(r.err, kReinstall + c.err) << c.what << " " << args[0] << "\n" << gbk::ToUtf8(r.err);
+      EXPECT_EQ(r.err, "zorvath-cli " + args[0] + kReinstall + c.err) << c.what << " " << args[0] << "\n" << gbk::ToUtf8(r.err);
     }
     // What reads no data still runs, and so does the diagnostic sql command.
     EXPECT_EQ(RunCli(install.Program(), {"sign", "1990-5-1"}).status, 0) << c.what;
@@ -281,47 +289,39 @@ TEST(CliArguments, RefusedWithAUsageError) {
     std::string err;                // GBK, the whole of standard error
   } cases[] = {
       {{"sancai", U8(u8"\U0001F600"), U8(u8"三")},
-       "zorvath-cli sancai: argument 1 holds the character U+1F600, which the program cannot hold (it is not in "
-       "GBK)\n"},
+       "zorvath-cli sancai: 第 1 个参数含有字符 U+1F600，它不在 GBK 字符集里，程序无法处理\n"},
       {{"strokes", U8(u8"\U00020000")},
-       "zorvath-cli strokes: argument 1 holds the character U+20000, which the program cannot hold (it is not in "
-       "GBK)\n"},
+       "zorvath-cli strokes: 第 1 个参数含有字符 U+20000，它不在 GBK 字符集里，程序无法处理\n"},
       {{"strokes", U8(u8"甲\u3400")},
-       "zorvath-cli strokes: argument 1 holds the character U+3400, which the program cannot hold (it is not in "
-       "GBK)\n"},
+       "zorvath-cli strokes: 第 1 个参数含有字符 U+3400，它不在 GBK 字符集里，程序无法处理\n"},
       {{"strokes", "\xC0\xEE"},  // 李 in GBK, given to a UTF-8 terminal
-       "zorvath-cli strokes: argument 1 is not UTF-8 text (bytes \\xc0\\xee); give it in UTF-8 or use --encoding "
-       "gbk\n"},
-      {{"strokes", "--encoding", "gbk", "\xC0"},  // half of 李 in GBK
-       "zorvath-cli strokes: argument 1 is not GBK text (bytes \\xc0)\n"},
-      {{"strokes", "a\x1b[31mb"},
-       "zorvath-cli strokes: argument 1 holds the control character \\x1b; only plain text is accepted\n"},
-      {{"pinyin", "ab\ncd"},
-       "zorvath-cli pinyin: argument 1 holds the control character \\n; only plain text is accepted\n"},
-      {{"sign", x100}, "zorvath-cli sign: '" + x60 + "…' is not a valid date\n"},
-      {{"sign", U8(u8"２０２４-1-1")}, "zorvath-cli sign: '２０２４-1-1' is not a valid date\n"},
-      {{"sign", "2024-1-1", "--" + x100}, "zorvath-cli sign: unknown option --" + x60 + "…\n"},
-      {{"strokes\x07"}, "zorvath-cli: unknown command 'strokes\\x07' (see zorvath-cli --help)\n"},
+       "zorvath-cli strokes: 第 1 个参数不是 UTF-8 文字（字节 \\xc0\\xee）；请用 UTF-8 输入，或加 --encoding gbk\n"},
+      {{"strokes", "a\x1b[31mb"}, "zorvath-cli strokes: 第 1 个参数含有控制字符 \\x1b，只能是普通文字\n"},
+      {{"pinyin", "ab\ncd"}, "zorvath-cli pinyin: 第 1 个参数含有控制字符 \\n，只能是普通文字\n"},
+      {{"sign", x100}, "zorvath-cli sign: 日期“" + x60 + "…”不是存在的日期（日期写作 年-月-日，如 2024-3-5）\n"},
+      {{"sign", U8(u8"２０２４-1-1")},
+       "zorvath-cli sign: 日期“２０２４-1-1”不是存在的日期（日期写作 年-月-日，如 2024-3-5）\n"},
+      {{"sign", "2024-1-1", "--" + x100},
+       "zorvath-cli sign: 没有选项 --" + x60 + "…（zorvath-cli sign --help 列出它的选项）\n"},
+      {{"strokes\x07"}, "zorvath-cli: 没有命令“strokes\\x07”（zorvath-cli --help 列出全部命令）\n"},
       {Utf8(Today(Reading({"bazi"}), "1989-12-31")),
-       "zorvath-cli bazi: --today 1989-12-31 lies before the birth (1990-05-01)\n"},
-      {Utf8(Today(Reading({"star"}), "1-1-1")),
-       "zorvath-cli star: --today 0001-01-01 lies before the birth (1990-05-01)\n"},
+       "zorvath-cli bazi: --today 1989-12-31 在出生日期（1990-05-01）之前\n"},
+      {Utf8(Today(Reading({"star"}), "1-1-1")), "zorvath-cli star: --today 0001-01-01 在出生日期（1990-05-01）之前\n"},
       {Utf8(Today(Reading({"name"}), "1990-4-30")),
-       "zorvath-cli name: --today 1990-04-30 lies before the birth (1990-05-01)\n"},
+       "zorvath-cli name: --today 1990-04-30 在出生日期（1990-05-01）之前\n"},
       // Sex and blood type take only the items of the window's lists.
-      {Utf8(With(Reading({"bazi"}), "sex", "中")), "zorvath-cli bazi: --sex must be one of 男, 女, not '中'\n"},
-      {Utf8(With(Reading({"star"}), "sex", "")), "zorvath-cli star: --sex must be one of 男, 女, not ''\n"},
-      {Utf8(With(Reading({"section", "1"}), "sex", "male")),
-       "zorvath-cli section: --sex must be one of 男, 女, not 'male'\n"},
+      {Utf8(With(Reading({"bazi"}), "sex", "中")), "zorvath-cli bazi: --sex 只能是 男、女，不是“中”\n"},
+      {Utf8(With(Reading({"star"}), "sex", "")), "zorvath-cli star: --sex 只能是 男、女，不是“”\n"},
+      {Utf8(With(Reading({"section", "1"}), "sex", "male")), "zorvath-cli section: --sex 只能是 男、女，不是“male”\n"},
       {Utf8(With(Reading({"section", "9"}), "blood", "C型")),
-       "zorvath-cli section: --blood must be one of A型, B型, O型, AB型, not 'C型'\n"},
+       "zorvath-cli section: --blood 只能是 A型、B型、O型、AB型，不是“C型”\n"},
       {Utf8(With(Reading({"name"}), "blood", "a型")),
-       "zorvath-cli name: --blood must be one of A型, B型, O型, AB型, not 'a型'\n"},
-      {{"number", "0x1F"}, "zorvath-cli number: the number box takes digits 0-9 only, not '0x1F'\n"},
-      {{"mobile", "1234567$FFF"}, "zorvath-cli mobile: the number box takes digits 0-9 only, not '1234567$FFF'\n"},
-      {{"number", U8(u8"１２３")}, "zorvath-cli number: the number box takes digits 0-9 only, not '１２３'\n"},
-      {{"qqpair", "12345", "1234x"}, "zorvath-cli qqpair: the other QQ number takes digits 0-9 only, not '1234x'\n"},
-      {{"strokes", "1", "--encoding", "latin1"}, "zorvath-cli: --encoding takes gbk or utf-8\n"},
+       "zorvath-cli name: --blood 只能是 A型、B型、O型、AB型，不是“a型”\n"},
+      {{"number", "0x1F"}, "zorvath-cli number: 号码只能是数字 0-9，不是“0x1F”\n"},
+      {{"mobile", "1234567$FFF"}, "zorvath-cli mobile: 号码只能是数字 0-9，不是“1234567$FFF”\n"},
+      {{"number", U8(u8"１２３")}, "zorvath-cli number: 号码只能是数字 0-9，不是“１２３”\n"},
+      {{"qqpair", "12345", "1234x"}, "zorvath-cli qqpair: 对方的QQ号码只能是数字 0-9，不是“1234x”\n"},
+      {{"strokes", "1", "--encoding", "latin1"}, "zorvath-cli strokes: --encoding 只能是 gbk 或 utf-8\n"},
   };
   for (const auto& c : cases) {
     const CliRun r = RunCliBytes(cli, c.args, "LC_ALL=C.UTF-8");
@@ -329,6 +329,10 @@ TEST(CliArguments, RefusedWithAUsageError) {
     EXPECT_EQ(r.out, "") << gbk::ToUtf8(c.err);
     EXPECT_EQ(gbk::FromUtf8(r.err), c.err) << r.err;
   }
+  // Under --encoding gbk the message is GBK too.
+  const CliRun half = RunCliBytes(cli, {"strokes", "--encoding", "gbk", "\xC0"}, "LC_ALL=C.UTF-8");  // half of 李
+  EXPECT_EQ(half.status, 2);
+  EXPECT_EQ(half.err, "zorvath-cli strokes: 第 1 个参数不是 GBK 文字（字节 \\xc0）\n");
 }
 
 // With --encoding gbk the output is the pane's own bytes; with utf-8 (the
@@ -368,7 +372,7 @@ TEST(CliEncoding, GbkGivesThePanesBytes) {
   // A message follows the same encoding.
   const CliRun bad = RunCliBytes(cli, {"sign", "--encoding=gbk", "甲"}, "LC_ALL=C.UTF-8");
   EXPECT_EQ(bad.status, 2);
-  EXPECT_EQ(bad.err, "zorvath-cli sign: '甲' is not a valid date\n");
+  EXPECT_EQ(bad.err, "zorvath-cli sign: 日期“甲”不是存在的日期（日期写作 年-月-日，如 2024-3-5）\n");
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST(DivinationCli, HexagramByIdCodeAndCast) {
       {{"hexagram", "--id", "0"}, 0, "000000", "第一卦 乾为天"},
       {{"hexagram", "--code", "111111"}, 0, "111111", "第二卦 坤为地"},
       {{"hexagram", "--code", "011111"}, 0, "011111", "第二十四卦 地雷复"},
-      {{"hexagram", "--id", "64"}, 1, "", ""},  // no row
+      {{"hexagram", "--id", "64"}, 2, "", ""},  // beyond the 64 rows
       {{"hexagram", "--id", "x"}, 2, "", ""},
       {{"hexagram", "--code", "0000001"}, 2, "", ""},
       {{"hexagram", "--code", "00000'"}, 2, "", ""},

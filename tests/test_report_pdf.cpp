@@ -129,8 +129,8 @@ TEST_F(ReportPdf, BadFileIsAnError) {
     int status;
     const char* message;
   } const cases[] = {
-      {"", 2, "--pdf needs a file name"},
-      {(dir_ / "no-such-folder" / "r.pdf").string(), 1, "无法写入 PDF 文件"},
+      {"", 2, "--pdf 缺少文件名"},
+      {(dir_ / "no-such-folder" / "r.pdf").string(), 1, "无法打开"},
   };
   for (const Case& c : cases) {
     const auto r = RunCli(kBuiltCli, {"zhuge", "天地人", "--pdf", c.file});
@@ -141,7 +141,7 @@ TEST_F(ReportPdf, BadFileIsAnError) {
   // A check that fails writes no file.
   const std::string pdf = (dir_ / "failed.pdf").string();
   const auto failed = RunCli(kBuiltCli, {"bazi", "--surname", "张", "--pdf", pdf});
-  EXPECT_EQ(failed.status, 1);
+  EXPECT_EQ(failed.status, 2);
   EXPECT_FALSE(fs::exists(pdf));
 }
 

@@ -18,9 +18,9 @@ import sys
 
 def commands(cli):
     """The command names of `zorvath-cli --help`: the block below its
-    "commands:" line, up to the first blank line."""
+    "命令：" line, up to the first blank line."""
     text = subprocess.run([cli, "--help"], stdout=subprocess.PIPE, check=True).stdout.decode("utf-8")
-    listed = text.split("commands:", 1)[1].split("\n\n", 1)[0]
+    listed = text.split("命令：", 1)[1].split("\n\n", 1)[0]
     return re.findall(r"^  (\S+)", listed, re.M)
 
 

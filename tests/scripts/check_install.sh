@@ -15,7 +15,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 prog=usr/lib/zorvath
 expected=("$prog/zorvath-cli" "$prog/VelFile.dll" "$prog/VelBirth.dll" "$prog/dream.dll"
   "$prog/Tgcode.dll" "$prog/manual/index.html"
-  usr/share/man/man1/zorvath-cli.1.gz usr/share/doc/zorvath/copyright
+  usr/share/man/man1/zorvath-cli.1.gz usr/share/bash-completion/completions/zorvath-cli
+  usr/share/doc/zorvath/copyright
   usr/share/doc/zorvath/changelog.gz)
 for f in niangan nianzhi yuezhi rigan rizhi rizhu rizhus; do expected+=("$prog/shensha/$f.txt"); done
 links=(zorvath-cli)
