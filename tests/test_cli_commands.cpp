@@ -50,6 +50,7 @@ const std::vector<Case>& Cases() {
       {"calday", {}, {"1900-12-31"}},
       {"calendar", {}, {"2051-1-1"}},
       {"chart", Join(kBirth, {"--hour"}), Join(kBirth, {"--hour", "巳10"})},
+      {"check", {"--encoding"}, {"extra"}},
       {"fingerprint", {}, {"OX"}},
       {"hexagram", {"--id"}, {"--id", "64"}},
       {"lunar", {}, {"2024-13-1"}},
@@ -137,7 +138,11 @@ TEST(CliCommands, MessagesOfTheToolItself) {
     Words args;
     std::string err;
   } cases[] = {
-      {{}, "zorvath-cli: 缺少命令（zorvath-cli --help 列出全部命令）\n"},
+      {{}, "zorvath-cli: 缺少命令。用法：zorvath-cli 命令 [参数] [选项]（zorvath-cli --help 列出全部命令）\n"},
+      {{"--encoding", "utf-8"},
+       "zorvath-cli: 缺少命令。用法：zorvath-cli 命令 [参数] [选项]（zorvath-cli --help 列出全部命令）\n"},
+      {{"strokes", ""}, "zorvath-cli strokes: 缺少要数笔画的文字（例如 zorvath-cli strokes 张三）\n"},
+      {{"strokes", "  "}, "zorvath-cli strokes: 缺少要数笔画的文字（例如 zorvath-cli strokes 张三）\n"},
       {{"nosuch"}, "zorvath-cli: 没有命令“nosuch”（zorvath-cli --help 列出全部命令）\n"},
       {{"sign", "--encoding", "latin1", "1990-1-1"}, "zorvath-cli sign: --encoding 只能是 gbk 或 utf-8\n"},
       // A flag takes no value, and does not swallow the next word.
@@ -190,7 +195,7 @@ TEST(CliCommands, AFailedWriteIsAFailure) {
 #ifdef ZORVATH_CLI_PDF_TEST
   const CliRun pdf = RunCli(kCli, Join({"bazi", "--today", "2024-1-1", "--pdf", "/dev/full"}, kBirth));
   EXPECT_EQ(pdf.status, 1);
-  EXPECT_EQ(pdf.err, "zorvath-cli bazi: PDF 文件“/dev/full”写不进去，文件不完整\n") << gbk::ToUtf8(pdf.err);
+  EXPECT_EQ(pdf.err, "zorvath-cli bazi: PDF 文件“/dev/full”没有写成：磁盘已满\n") << gbk::ToUtf8(pdf.err);
 #endif
 }
 
