@@ -129,7 +129,7 @@ TEST_F(AlmanacCli, TwelveHoursOfADay) {
     lines.push_back(r.out.substr(pos, end - pos));
   ASSERT_EQ(lines.size(), 12u) << r.out;
   EXPECT_EQ(lines.front(), "子\t甲子\t金匮\t黄道\t吉\t(戊午)马\t南\t祈福 嫁娶\t无");
-  EXPECT_EQ(lines.back().substr(0, 7), "亥\t甲亥\t");
+  EXPECT_EQ(lines.back().substr(0, 8), "亥\t甲亥\t");
 
   // A day whose periods are not all there prints what there is and fails.
   const auto partial = RunCli(program_, {"almanac", "2024-3-7", "--hours"});
