@@ -33,7 +33,7 @@ std::vector<Param> BirthParams(bool report) {
 
 std::vector<Param> ChartParams() {
   return {
-      GbkParam("place", "地名", 0, "出生地，按地名表查经度：城市或县名，可连同省名或国名（“广州”“广东广州”“日本东京”）"),
+      GbkParam("place", "地名", 0, "出生地的城市或县名，可带省名或国名，如 广州、广东广州、日本东京"),
       TextParam("longitude", "经度", "出生地的经度，东经为正，-180 至 180"),
       FlagParam("true-solar", "按出生地的真太阳时排盘（须有 --place 或 --longitude）"),
       FlagParam("dst", "出生时间是 1986-1991 年的夏令时，先减去一小时"),
