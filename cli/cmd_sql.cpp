@@ -83,6 +83,7 @@ constexpr double kDefaultTimeLimitSeconds = 5;
 constexpr std::size_t kValueLimitBytes = 4 << 20;
 constexpr std::size_t kResultLimitBytes = 256 << 20;
 
+
 double Seconds(const cli::Args& args) {
   double seconds = kDefaultTimeLimitSeconds;
   if (args.Has("time-limit")) {
@@ -95,6 +96,28 @@ double Seconds(const cli::Args& args) {
       throw cli::UsageError{"--time-limit 须为大于 0、最多 86400 的秒数，不是" + cli::Quoted(text)};
   }
   return seconds;
+}
+
+std::string Statement(const cli::Args& args) {
+  std::string statement;
+  for (const std::string& word : args.Words("STATEMENT")) statement += (statement.empty() ? "" : " ") + word;
+  return statement;
+}
+
+// A value in the JSON document: a number as a number, a null as null, a
+// date-time column and text as strings.
+cli::Json JsonValue(const textdb::Field& field) {
+  using Type = textdb::Field::Type;
+  if (field.IsNull()) return {};
+  if (field.IsDateTimeColumn()) return field.AsString();
+  if (field.ValueType() == Type::Integer) {
+    const std::string digits = field.AsString();
+    long long value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value;
+  }
+  if (field.ValueType() == Type::Real) return field.AsFloat();
+  return field.AsString();
 }
 
 // SQLite looks at the time limit between the steps of a statement; a
@@ -133,13 +156,13 @@ class HardStopAfter {
 };
 
 void CheckSql(const cli::Args& args) {
+  if (gbk::Trim(Statement(args)).empty()) throw cli::UsageError{"语句不能为空"};
   Seconds(args);
   ConnectionOf(args.Text("FILE"));
 }
 
 int RunSql(const cli::Args& args) {
-  std::string statement;
-  for (const std::string& word : args.Words("STATEMENT")) statement += (statement.empty() ? "" : " ") + word;
+  const std::string statement = Statement(args);
   textdb::Query query(ConnectionOf(args.Text("FILE")));
   query.SetTimeLimit(std::chrono::milliseconds(static_cast<long long>(std::ceil(Seconds(args) * 1000))));
   query.SetSizeLimits(kValueLimitBytes, kResultLimitBytes);
@@ -153,7 +176,7 @@ int RunSql(const cli::Args& args) {
     for (int c = 0; c < query.FieldCount(); ++c) columns.Add(query.Fields(c).Name());
     for (; !query.Eof(); query.Next()) {
       cli::Json row = cli::Json::Array();
-      for (int c = 0; c < query.FieldCount(); ++c) row.Add(query.Fields(c).AsString());
+      for (int c = 0; c < query.FieldCount(); ++c) row.Add(JsonValue(query.Fields(c)));
       rows.Add(row);
     }
     cli::OutJson(cli::Json::Object().Set("columns", columns).Set("rows", rows));

@@ -21,18 +21,12 @@ int RunStrokes(const cli::Args& args) {
   return 0;
 }
 
-// Nothing to count is a mistake of the command line, not an empty answer.
-void CheckStrokes(const cli::Args& args) {
-  if (gbk::Trim(args.Text("TEXT")).empty()) throw cli::UsageError{"缺少要数笔画的文字（例如 zorvath-cli strokes 张三）"};
-}
-
 const cli::Registrar strokes({
     .name = "strokes",
     .summary = "每个字的笔画数",
     .description = "每个字一行：字<TAB>笔画数（笔画表里没有的字为 0）。",
-    .positionals = {cli::GbkParam("TEXT", "文字", 0, "要数笔画的文字").Required()},
+    .positionals = {cli::GbkParam("TEXT", "文字", 0, "要数笔画的文字").Required().NotBlank()},
     .run = RunStrokes,
-    .check = CheckStrokes,
 });
 
 }  // namespace
