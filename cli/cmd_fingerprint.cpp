@@ -37,7 +37,7 @@ const cli::Registrar fingerprint({
     .summary = "指纹算命",
     .description = "写出指纹窗口的结果（测算结果：与解说）。代码从拇指起，o 为斗，x 为箕，小写，最多五个。\n"
                    "没有解说的代码退出码为 1。",
-    .positionals = {cli::TextParam("CODE", "代码", "由 o、x 组成的指纹代码").Required()},
+    .positionals = {cli::TextParam("CODE", "代码", "由 o、x 组成的指纹代码").Required().NotBlank()},
     .run = RunFingerprint,
     .check = CheckCode,
 });

@@ -40,7 +40,7 @@ const cli::Registrar nameChange({
     .summary = "起名宝典的笔画组合与可用汉字",
     .description = "写出起名宝典为单字名或双字名（默认）提出的笔画组合，每个组合后面是合乎其笔画数的字。\n"
                    "没有合适的组合时退出码为 1。",
-    .positionals = {cli::GbkParam("SURNAME", "姓", 4, "姓，最多两个汉字").Required()},
+    .positionals = {cli::GbkParam("SURNAME", "姓", 4, "姓，最多两个汉字").Required().NotBlank()},
     .options = {cli::ChoiceParam("length", {"1", "2"}, "名的字数").Default("2")},
     .run = RunNameChange,
 });

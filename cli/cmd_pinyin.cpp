@@ -19,7 +19,7 @@ const cli::Registrar pinyin({
     .name = "pinyin",
     .summary = "网名化成的字母串",
     .description = "写出文字的字母串：汉字的拼音首字母、字母与数字；没有读音的字为“?”。",
-    .positionals = {cli::GbkParam("TEXT", "文字", 0, "文字").Required()},
+    .positionals = {cli::GbkParam("TEXT", "文字", 0, "文字").Required().NotBlank()},
     .run = RunPinyin,
 });
 

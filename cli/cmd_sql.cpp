@@ -68,14 +68,36 @@ double Seconds(const cli::Args& args) {
   return seconds;
 }
 
+std::string Statement(const cli::Args& args) {
+  std::string statement;
+  for (const std::string& word : args.Words("STATEMENT")) statement += (statement.empty() ? "" : " ") + word;
+  return statement;
+}
+
+// A value in the JSON document: a number as a number, a null as null, a
+// date-time column and text as strings.
+cli::Json JsonValue(const textdb::Field& field) {
+  using Type = textdb::Field::Type;
+  if (field.IsNull()) return {};
+  if (field.IsDateTimeColumn()) return field.AsString();
+  if (field.ValueType() == Type::Integer) {
+    const std::string digits = field.AsString();
+    long long value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value;
+  }
+  if (field.ValueType() == Type::Real) return field.AsFloat();
+  return field.AsString();
+}
+
 void CheckSql(const cli::Args& args) {
+  if (gbk::Trim(Statement(args)).empty()) throw cli::UsageError{"语句不能为空"};
   Seconds(args);
   ConnectionOf(args.Text("FILE"));
 }
 
 int RunSql(const cli::Args& args) {
-  std::string statement;
-  for (const std::string& word : args.Words("STATEMENT")) statement += (statement.empty() ? "" : " ") + word;
+  const std::string statement = Statement(args);
   textdb::Query query(ConnectionOf(args.Text("FILE")));
   query.SetTimeLimit(std::chrono::milliseconds(static_cast<long long>(std::ceil(Seconds(args) * 1000))));
   query.SetSql(statement);
@@ -85,7 +107,7 @@ int RunSql(const cli::Args& args) {
     for (int c = 0; c < query.FieldCount(); ++c) columns.Add(query.Fields(c).Name());
     for (; !query.Eof(); query.Next()) {
       cli::Json row = cli::Json::Array();
-      for (int c = 0; c < query.FieldCount(); ++c) row.Add(query.Fields(c).AsString());
+      for (int c = 0; c < query.FieldCount(); ++c) row.Add(JsonValue(query.Fields(c)));
       rows.Add(row);
     }
     cli::OutJson(cli::Json::Object().Set("columns", columns).Set("rows", rows));

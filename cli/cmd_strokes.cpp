@@ -25,7 +25,7 @@ const cli::Registrar strokes({
     .name = "strokes",
     .summary = "每个字的笔画数",
     .description = "每个字一行：字<TAB>笔画数（笔画表里没有的字为 0）。",
-    .positionals = {cli::GbkParam("TEXT", "文字", 0, "要数笔画的文字").Required()},
+    .positionals = {cli::GbkParam("TEXT", "文字", 0, "要数笔画的文字").Required().NotBlank()},
     .run = RunStrokes,
 });
 

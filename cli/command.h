@@ -50,11 +50,13 @@ struct Param {
   int maxBytes = 0;
   bool required = false;
   bool many = false;   // a positional that takes every remaining word
+  bool nonBlank = false;  // empty or only blanks is refused
   std::string fallback;  // the value when not given ("" for none)
 
   Param Required() const;
   Param Optional() const;
   Param Many() const;
+  Param NotBlank() const;
   Param Default(std::string text) const;
   Param Named(std::string valueName) const;  // another name for the value
 };

@@ -1,5 +1,6 @@
 #include "cli/json.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -12,10 +13,13 @@ Json::Json(const std::string& gbkText) : type_(Type::String), text_(gbk::ToUtf8(
 Json::Json(const char* gbkText) : Json(std::string(gbkText)) {}
 Json::Json(int number) : Json(static_cast<long long>(number)) {}
 Json::Json(long long number) : type_(Type::Number), text_(std::to_string(number)) {}
-Json::Json(double number) : type_(Type::Number) {
+// The shortest digits that read back as the same number; JSON has no
+// infinity, so that is null.
+Json::Json(double number) : type_(std::isfinite(number) ? Type::Number : Type::Null) {
+  if (!std::isfinite(number)) return;
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.10g", number);
-  text_ = std::isfinite(number) ? buf : "null";
+  const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, number);
+  text_.assign(buf, ec == std::errc() ? end : buf);
 }
 Json::Json(bool value) : type_(Type::Bool), bool_(value) {}
 

@@ -109,7 +109,7 @@ bool IsHelp(const std::string& word) { return word == "--help" || word == "-h"; 
 
 // The run of one command line; the exit code.
 int Dispatch(std::vector<std::string> raw) {
-  if (raw.empty()) throw cli::UsageError{"缺少命令（zorvath-cli --help 列出全部命令）"};
+  if (raw.empty()) throw cli::UsageError{"缺少命令。用法：zorvath-cli 命令 [参数] [选项]（zorvath-cli --help 列出全部命令）"};
   if (IsHelp(raw[0])) {
     cli::Out(cli::Overview());
     return 0;

@@ -29,6 +29,12 @@ Param Param::Many() const {
   return p;
 }
 
+Param Param::NotBlank() const {
+  Param p = *this;
+  p.nonBlank = true;
+  return p;
+}
+
 Param Param::Default(std::string text) const {
   Param p = *this;
   p.fallback = std::move(text);
@@ -161,6 +167,7 @@ std::string ChoiceList(const std::vector<std::string>& choices) {
 // for a value of another type.
 std::string Checked(const Param& p, const std::string& text, bool option) {
   const std::string who = Naming(p, option);
+  if (p.nonBlank && gbk::Trim(text).empty()) throw UsageError{who + "不能为空"};
   switch (p.kind) {
     case Kind::Text:
     case Kind::Flag:

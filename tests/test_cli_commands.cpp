@@ -137,7 +137,14 @@ TEST(CliCommands, MessagesOfTheToolItself) {
     Words args;
     std::string err;
   } cases[] = {
-      {{}, "zorvath-cli: 缺少命令（zorvath-cli --help 列出全部命令）\n"},
+      {{}, "zorvath-cli: 缺少命令。用法：zorvath-cli 命令 [参数] [选项]（zorvath-cli --help 列出全部命令）\n"},
+      {{"--encoding", "utf-8"}, "zorvath-cli: 缺少命令。用法：zorvath-cli 命令 [参数] [选项]（zorvath-cli --help 列出全部命令）\n"},
+      // Nothing to read is no reading.
+      {{"strokes", ""}, "zorvath-cli strokes: 文字不能为空\n"},
+      {{"pinyin", " "}, "zorvath-cli pinyin: 文字不能为空\n"},
+      {{"fingerprint", ""}, "zorvath-cli fingerprint: 代码不能为空\n"},
+      {{"namechange", ""}, "zorvath-cli namechange: 姓不能为空\n"},
+      {{"sql", "VelBirth", " "}, "zorvath-cli sql: 语句不能为空\n"},
       {{"nosuch"}, "zorvath-cli: 没有命令“nosuch”（zorvath-cli --help 列出全部命令）\n"},
       {{"sign", "--encoding", "latin1", "1990-1-1"}, "zorvath-cli sign: --encoding 只能是 gbk 或 utf-8\n"},
       // A flag takes no value, and does not swallow the next word.
@@ -158,6 +165,14 @@ TEST(CliCommands, MessagesOfTheToolItself) {
     EXPECT_EQ(r.status, 2) << gbk::ToUtf8(c.err);
     EXPECT_EQ(gbk::ToUtf8(r.err), gbk::ToUtf8(c.err));
   }
+}
+
+// sql's JSON keeps the type of each value: whole and real numbers as
+// numbers (all digits of a 64-bit integer), null as null, text as text.
+TEST(CliCommands, SqlJsonKeepsTheTypesOfTheValues) {
+  const CliRun r = RunCli(kCli, {"sql", "VelBirth", "select 9007199254740993, 2.5, 0.1, null, 'a', 1e308*10", "--json"});
+  EXPECT_EQ(r.status, 0) << gbk::ToUtf8(r.err);
+  EXPECT_NE(r.out.find("[9007199254740993, 2.5, 0.1, null, \"a\", null]"), std::string::npos) << gbk::ToUtf8(r.out);
 }
 
 // The run with standard output on a full disk.

@@ -46,4 +46,18 @@ out=$(usr/bin/zorvath-cli bazi --surname 张 --given 三 --sex 男 --blood A型 
 grep -q '^年柱：天德' <<<"$out" || fail "no spirit stars of the year pillar (shensha/ not found?)"
 grep -q '你的骨重为：4两2钱' <<<"$out" || fail "no bone weight (dream.dll not found?)"
 [ "$(usr/bin/zorvath-cli sign 1990-1-1)" = "摩羯座" ] || fail "zorvath-cli sign"
+
+# The installed completion is the one the tool writes from its declarations,
+# and bash-completion's own loader finds it under the prefix on the first
+# completion of the command.
+cmp -s usr/share/bash-completion/completions/zorvath-cli <(usr/bin/zorvath-cli --bash-completion) ||
+  fail "the installed completion differs from zorvath-cli --bash-completion"
+loader=/usr/share/bash-completion/bash_completion
+[ -r "$loader" ] || fail "bash-completion is not installed (./dev installs it)"
+sex=$(XDG_DATA_DIRS="$root/usr/share" BASH_COMPLETION_USER_DIR=/nonexistent LC_ALL=C.UTF-8 bash -c '
+  source "$1" || exit 1
+  __load_completion zorvath-cli || exit 1
+  COMP_WORDS=(zorvath-cli bazi --sex ""); COMP_CWORD=3; COMPREPLY=()
+  _zorvath_cli && printf "%s\n" "${COMPREPLY[@]}"' bash "$loader") || fail "bash-completion does not load the completion"
+[ "$sex" = $'男\n女' ] || fail "the loaded completion offers for --sex: $sex"
 echo "installed layout and the linked start are sound"
