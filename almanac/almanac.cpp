@@ -1,8 +1,10 @@
 #include "almanac/almanac.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
+#include "calendar/ganzhi.h"
 #include "platform/gbk.h"
 #include "textdb/connection.h"
 #include "textdb/lookup.h"
@@ -73,6 +75,34 @@ bool Refuse(const char* message) {
   return false;
 }
 
+// The columns of a period, in the table's order after day_ganzhi.
+struct HourColumn {
+  const char* name;
+  std::string Hour::*value;
+};
+const HourColumn kHourColumns[] = {
+    {"hour_branch", &Hour::branch}, {"hour_ganzhi", &Hour::ganzhi}, {"tianshen", &Hour::tianshen},
+    {"tianshen_type", &Hour::path}, {"luck", &Hour::luck},          {"chong", &Hour::chong},
+    {"sha", &Hour::sha},            {"yi", &Hour::yi},              {"ji", &Hour::ji},
+};
+
+// 0 (子) … 11 (亥), -1 for a text that is no branch.
+int BranchNumber(const std::string& text) {
+  for (int b = 0; b < 12; ++b)
+    if (text == calendar::Branches[b]) return b;
+  return -1;
+}
+
+// The branch of one of the sixty pillars, -1 for any other text.
+int BranchOfPillar(const std::string& pillar) {
+  if (pillar.size() != 4) return -1;
+  int stem = -1;
+  for (int s = 0; s < 10; ++s)
+    if (pillar.compare(0, 2, calendar::Stems[s]) == 0) stem = s;
+  const int branch = BranchNumber(pillar.substr(2));
+  return stem >= 0 && branch >= 0 && stem % 2 == branch % 2 ? branch : -1;
+}
+
 // The day spirit: the last word of the overview text.
 std::string LastWord(const std::string& text) {
   const std::size_t blank = text.find_last_of(' ');
@@ -123,6 +153,45 @@ std::vector<std::string> MemoLines(const Entry& entry) {
   return lines;
 }
 
+std::string DayPillarOf(const Entry& entry) {
+  const std::string day = LastWord(entry.suici);
+  const std::string mark = "日";
+  if (day.size() != 4 + mark.size() || day.compare(4, mark.size(), mark) != 0) return {};
+  return day.substr(0, 4);
+}
+
+std::string HoursStatement(const std::string& dayPillar) {
+  return "Select * from shichen where day_ganzhi = '" + dayPillar + "'";
+}
+
+std::vector<Hour> LookupHours(textdb::Query& query, const std::string& dayPillar) {
+  // The pillar goes into the statement: only one of the sixty names does.
+  if (BranchOfPillar(dayPillar) < 0) return {};
+  query.SetSql(HoursStatement(dayPillar));
+  query.Open();
+  std::array<std::optional<Hour>, 12> byBranch;
+  for (; !query.Eof(); query.Next()) {
+    Hour h;
+    for (const HourColumn& c : kHourColumns) h.*c.value = TrimmedField(query, c.name);
+    const int branch = BranchNumber(h.branch);
+    if (branch >= 0 && !byBranch[branch]) byBranch[branch] = std::move(h);
+  }
+  query.Close();
+  std::vector<Hour> hours;
+  for (std::optional<Hour>& h : byBranch)
+    if (h) hours.push_back(std::move(*h));
+  return hours;
+}
+
+std::string HourLine(const Hour& hour) {
+  std::string line;
+  for (const HourColumn& c : kHourColumns) {
+    if (!line.empty()) line += '\t';
+    line += hour.*c.value;
+  }
+  return line;
+}
+
 AlmanacDialog::AlmanacDialog() : query_(textdb::BirthDbConnection()) {}
 
 void AlmanacDialog::Show(platform::DateValue today) {
@@ -157,7 +226,10 @@ std::string RangeStatement(platform::DateValue from, platform::DateValue to) {
          platform::FormatDate(to) + "# order by gn";
 }
 
-std::vector<FoundDay> FindDays(const std::string& activity, platform::DateValue from, platform::DateValue to) {
+std::string ActivityWord(const std::string& typed) { return typed == "立卷" ? "立券" : typed; }
+
+std::vector<FoundDay> FindDays(const std::string& typed, platform::DateValue from, platform::DateValue to) {
+  const std::string activity = ActivityWord(typed);
   textdb::Query query(textdb::BirthDbConnection());
   query.SetSql(RangeStatement(from, to));
   query.Open();

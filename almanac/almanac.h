@@ -66,6 +66,32 @@ std::string OverviewLine(const std::string& dateText, const Entry& entry);
 // The nine labelled lines from 岁次 to 忌, an empty line between each two.
 std::vector<std::string> MemoLines(const Entry& entry);
 
+// One of the twelve two-hour periods (时辰) of a day, a row of table
+// shichen (VelBirth.dll), every value trimmed.
+struct Hour {
+  std::string branch;    // 子 … 亥
+  std::string ganzhi;    // the period's pillar
+  std::string tianshen;  // its spirit (值神)
+  std::string path;      // 黄道 or 黑道
+  std::string luck;      // 吉 or 凶
+  std::string chong;     // the clash, (戊午)马
+  std::string sha;       // the direction of 煞
+  std::string yi;        // favourable activities, or 无
+  std::string ji;        // unfavourable activities, or 无
+};
+
+// The day pillar of an entry: the last word of 岁次 without its 日 (甲子);
+// empty when 岁次 does not end in one.
+std::string DayPillarOf(const Entry& entry);
+// The statement of the periods of a day pillar.
+std::string HoursStatement(const std::string& dayPillar);
+// The periods of the day pillar, 子 first, on a query connected to
+// VelBirth.dll: twelve of them, or fewer when the table lacks some (the
+// caller says the list is incomplete).  Throws textdb::DbError.
+std::vector<Hour> LookupHours(textdb::Query& query, const std::string& dayPillar);
+// A period as one line: its columns after the day pillar, TAB-separated.
+std::string HourLine(const Hour& hour);
+
 // The dialog without its window: the three boxes, the overview line and the
 // memo, and the owned query.
 class AlmanacDialog {
@@ -101,6 +127,9 @@ struct FoundDay {
   std::string spirit;  // the day spirit, the last word of nn (青龙(黄道) …)
   std::string yi;
 };
+// The activity a typed word searches for: the word itself, but 立卷 (a
+// misprint of 立券 that older almanacs and our own lists carried) is 立券.
+std::string ActivityWord(const std::string& typed);
 // The statement over the days from `from` to `to`, in date order.
 std::string RangeStatement(platform::DateValue from, platform::DateValue to);
 // Every day from `from` to `to` whose 宜 names the activity and whose 忌 does

@@ -1,5 +1,6 @@
 // zorvath-cli almanac: the entry of a day as the almanac dialog shows it,
-// and the days of a range that favour an activity.
+// the twelve two-hour periods of a day, and the days of a range that favour
+// an activity.
 #include <optional>
 #include <string>
 
@@ -13,12 +14,39 @@
 
 namespace {
 
+// The twelve periods of the day, 子 first, one TAB-separated line each.
+int RunHours(const cli::Args& args, textdb::Query& query, const almanac::Entry& entry) {
+  const std::vector<almanac::Hour> hours = almanac::LookupHours(query, almanac::DayPillarOf(entry));
+  if (args.Json()) {
+    cli::Json list = cli::Json::Array();
+    for (const almanac::Hour& h : hours)
+      list.Add(cli::Json::Object()
+                   .Set("branch", h.branch)
+                   .Set("ganzhi", h.ganzhi)
+                   .Set("spirit", h.tianshen)
+                   .Set("path", h.path)
+                   .Set("luck", h.luck)
+                   .Set("clash", h.chong)
+                   .Set("sha", h.sha)
+                   .Set("favourable", cli::Json::Words(h.yi))
+                   .Set("unfavourable", cli::Json::Words(h.ji)));
+    if (hours.size() == 12)
+      cli::OutJson(cli::Json::Object().Set("date", platform::FormatDate(args.Date("FROM"))).Set("hours", list));
+  } else {
+    for (const almanac::Hour& h : hours) cli::Out(almanac::HourLine(h));
+  }
+  if (hours.size() != 12) throw cli::Incomplete{"时辰表中 " + almanac::DayPillarOf(entry) + " 日只有 " +
+                                                std::to_string(hours.size()) + " 个时辰"};
+  return 0;
+}
+
 int RunDay(const cli::Args& args) {
   // The date as typed, as the dialog's boxes would hold it.
   const std::string dateText = gbk::Trim(args.Text("FROM"));
   textdb::Query query(textdb::BirthDbConnection());
   const std::optional<almanac::Entry> entry = almanac::LookupDay(query, dateText);
   if (!entry) throw cli::UsageError{"黄历中没有 " + cli::Shown(dateText) + " 的记录"};
+  if (args.Has("hours")) return RunHours(args, query, *entry);
   const std::string overview = almanac::OverviewLine(dateText, *entry);
   const std::vector<std::string> memo = almanac::MemoLines(*entry);
   if (args.Json()) {
@@ -72,6 +100,7 @@ int RunFind(const cli::Args& args) {
 int RunAlmanac(const cli::Args& args) { return args.Has("find") ? RunFind(args) : RunDay(args); }
 
 void CheckAlmanac(const cli::Args& args) {
+  if (args.Has("find") && args.Has("hours")) throw cli::UsageError{"--hours 只用于查一天，不能与 --find 同用"};
   if (!args.Has("find")) {
     if (args.Has("TO")) throw cli::UsageError{"只查一天时只写一个日期；查一段日子请用 --find 事项 起 止"};
     return;
@@ -87,11 +116,14 @@ const cli::Registrar almanacCommand({
     .name = "almanac",
     .summary = "某一天的黄历；一段日子里宜做某事的日子",
     .description = "zorvath-cli almanac 日期：写出黄历窗口的当日统览一行与测算结果的十七行。\n"
+                   "zorvath-cli almanac 日期 --hours：这一天的十二时辰，子时起每个时辰一行，以 TAB 分隔：\n"
+                   "时辰、时辰干支、值神、黄道或黑道、吉凶、冲、煞、宜、忌。\n"
                    "zorvath-cli almanac --find 事项 起 止：从起到止每个“宜”里有这一事项而“忌”里没有的日子，\n"
                    "每天一行，以 TAB 分隔：日期、值日神煞与“宜”的全部事项。一天也没有时退出码为 1。",
     .positionals = {cli::DateParam("FROM", "日期", "要查的日子；有 --find 时为第一天").Required(),
                     cli::DateParam("TO", "止", "有 --find 时为最后一天")},
-    .options = {cli::GbkParam("find", "事项", 0, "查宜做这件事的日子，如“嫁娶”")},
+    .options = {cli::GbkParam("find", "事项", 0, "查宜做这件事的日子，如“嫁娶”"),
+                cli::FlagParam("hours", "写出这一天十二时辰的吉凶与宜忌")},
     .run = RunAlmanac,
     .check = CheckAlmanac,
 });

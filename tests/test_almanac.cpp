@@ -3,6 +3,7 @@
 // and the search by activity; and its statements on the shipped table.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ const char* const kTable =
     " '天恩 不将', '诸事不宜', '死神 月煞', '嫁娶 出行');"
     "insert into huangdao values ('2024-03-07 00:00:00', '农历正月廿七 星期四 青龙(黄道)', '甲辰年 丁卯月 丙寅日',"
     " '厨灶炉 外正南', '炉中火 定执位', '冲猴(庚申)煞北', '丙不修灶必见灾殃 寅不祭祀神鬼不尝',"
-    " '天德 月德 三合', '嫁娶 纳采 订盟 开市', '五虚 八风', '安葬');"
+    " '天德 月德 三合', '嫁娶 纳采 订盟 开市 立券', '五虚 八风', '安葬');"
     "insert into huangdao values ('2035-01-01 00:00:00', '农历冬月廿三 星期一 明堂(黄道)', '甲寅年 丙子月 己卯日',"
     " '占门床 外正南', '城头土 成执位', '冲鸡(辛酉)煞西', '己不破券二比并亡 卯不穿井水泉不香',"
     " '母仓 天喜', '嫁娶 出行', '大煞', '开市');";
@@ -152,12 +153,15 @@ TEST_F(Almanac, FindsTheDaysThatFavourAnActivity) {
   // 嫁娶 on 6 March is in 忌 (and 宜 is 诸事不宜); 2035 holds it too.
   EXPECT_EQ(dates(almanac::FindDays("嫁娶", from, to)),
             (std::vector<std::string>{"2024-03-05 司命(黄道) 祭祀 祈福 嫁娶 出行",
-                                      "2024-03-07 青龙(黄道) 嫁娶 纳采 订盟 开市",
+                                      "2024-03-07 青龙(黄道) 嫁娶 纳采 订盟 开市 立券",
                                       "2035-01-01 明堂(黄道) 嫁娶 出行"}));
   // 开市 of 2035 stands in 忌; a part of a name is no name.
   EXPECT_EQ(dates(almanac::FindDays("开市", from, to)),
-            std::vector<std::string>{"2024-03-07 青龙(黄道) 嫁娶 纳采 订盟 开市"});
+            std::vector<std::string>{"2024-03-07 青龙(黄道) 嫁娶 纳采 订盟 开市 立券"});
   EXPECT_TRUE(almanac::FindDays("嫁", from, to).empty());
+  // 立卷, the old misprint of 立券, still finds the days of 立券.
+  EXPECT_EQ(dates(almanac::FindDays("立卷", from, to)), dates(almanac::FindDays("立券", from, to)));
+  EXPECT_EQ(almanac::FindDays("立卷", from, to).size(), 1u);
   // Both ends of the range count; a day outside does not.
   EXPECT_EQ(almanac::FindDays("祭祀", from, from).size(), 1u);
   EXPECT_TRUE(almanac::FindDays("祭祀", from + 1, to).empty());
@@ -186,10 +190,54 @@ TEST(AlmanacOnTheBuiltTable, StatementsSearchTheDateIndex) {
   }
 }
 
+// The periods of a day come from table shichen by the day's pillar, 子 first
+// whatever order the rows have.
+TEST_F(Almanac, HoursOfTheDayPillar) {
+  std::string rows;
+  const char* const branches[12] = {"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
+  for (int b = 11; b >= 0; --b)
+    rows += std::string("insert into shichen values ('甲子', '") + branches[b] + "', 'x', '青龙', '黄道', '吉', "
+            "'(戊午)马', '南', ' 祈福 ', '无');";
+  dir_.Exec("VelBirth.dll",
+            "create table shichen (day_ganzhi TEXT, hour_branch TEXT, hour_ganzhi TEXT, tianshen TEXT, "
+            "tianshen_type TEXT, luck TEXT, chong TEXT, sha TEXT, yi TEXT, ji TEXT);" + rows);
+  textdb::Query query(textdb::BirthDbConnection());
+  const std::optional<almanac::Entry> entry = almanac::LookupDay(query, "2024-03-05");
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(almanac::DayPillarOf(*entry), "甲子");
+  const std::vector<almanac::Hour> hours = almanac::LookupHours(query, "甲子");
+  ASSERT_EQ(hours.size(), 12u);
+  for (int b = 0; b < 12; ++b) EXPECT_EQ(hours[b].branch, branches[b]);
+  EXPECT_EQ(almanac::HourLine(hours[0]), "子\tx\t青龙\t黄道\t吉\t(戊午)马\t南\t祈福\t无");
+  // A pillar with no rows, and a text that is no pillar (never sent).
+  EXPECT_TRUE(almanac::LookupHours(query, "乙丑").empty());
+  textdb::StatementRecorder statements;
+  EXPECT_TRUE(almanac::LookupHours(query, "甲丑").empty());
+  EXPECT_TRUE(almanac::LookupHours(query, "甲子' or '1'='1").empty());
+  EXPECT_TRUE(statements.Statements().empty());
+  EXPECT_EQ(almanac::DayPillarOf(almanac::Entry{}), "");
+}
+
+// The shipped tables: the printed lists and hours of 2014-02-22, a 甲子 day
+// of the 寅 month.
+TEST(AlmanacOnTheBuiltTable, PrintedListsAndHoursOfADay) {
+  textdb::Query query(textdb::BirthDbConnection());
+  const std::optional<almanac::Entry> entry = almanac::LookupDay(query, "2014-2-22");
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->cong, "冲马(戊午)煞南");
+  EXPECT_EQ(entry->yi, "嫁娶 祭祀 开光 祈福 求嗣 出行 开市 交易 立券 动土 纳财 掘井 会亲友");
+  EXPECT_EQ(entry->ji, "入宅 安葬 伐木 作梁 纳畜 造畜稠 作灶");
+  const std::vector<almanac::Hour> hours = almanac::LookupHours(query, almanac::DayPillarOf(*entry));
+  ASSERT_EQ(hours.size(), 12u);
+  EXPECT_EQ(almanac::HourLine(hours[0]), "子\t甲子\t金匮\t黄道\t吉\t(戊午)马\t南\t祈福 订婚 嫁娶 开市 安葬\t造船 乘船");
+  EXPECT_EQ(almanac::HourLine(hours[2]),
+            "寅\t丙寅\t白虎\t黑道\t凶\t(庚申)猴\t北\t祭祀 祈福 酬神 订婚 嫁娶 出行 求财 入宅 安葬 赴任\t上梁 盖屋 入殓");
+}
+
 TEST(AlmanacTexts, GlossaryAndDropDownItems) {
   const char* const terms[32] = {"嫁娶", "祭祀", "安葬", "出行", "祈福", "动土", "安床", "开光",
                                  "纳采", "入殓", "移徙", "破土", "解除", "入宅", "修造", "栽种",
-                                 "开市", "移柩", "订盟", "拆卸", "立卷", "交易", "求嗣", "上梁",
+                                 "开市", "移柩", "订盟", "拆卸", "立券", "交易", "求嗣", "上梁",
                                  "纳财", "起基", "斋醮", "赴任", "冠笄", "安门", "修坟", "挂匾"};
   const std::vector<std::string>& lines = almanac::GlossaryLines();
   std::size_t i = 0;

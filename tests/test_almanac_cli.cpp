@@ -81,6 +81,19 @@ class AlmanacCli : public ::testing::Test {
               "insert into huangdao values ('2024-03-07 00:00:00', '农历正月廿七 星期四 青龙(黄道)',"
               " '甲辰年 丁卯月 丙寅日', '厨灶炉 外正南', '炉中火 定执位', '冲猴(庚申)煞北',"
               " '丙不修灶必见灾殃 寅不祭祀神鬼不尝', '天德 月德', '嫁娶 纳采 开市', '五虚', '祭祀');");
+    // The twelve periods of 甲子, stored 亥 first; 丙寅 lacks its 亥.
+    std::string hours =
+        "create table shichen (day_ganzhi TEXT, hour_branch TEXT, hour_ganzhi TEXT, tianshen TEXT, "
+        "tianshen_type TEXT, luck TEXT, chong TEXT, sha TEXT, yi TEXT, ji TEXT);";
+    const char* const branches[12] = {"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
+    for (int b = 11; b >= 0; --b) {
+      for (const char* day : {"甲子", "丙寅"}) {
+        if (b == 11 && std::string(day) == "丙寅") continue;
+        hours += std::string("insert into shichen values ('") + day + "', '" + branches[b] + "', '甲" + branches[b] +
+                 "', '金匮', '黄道', '吉', '(戊午)马', '南', '祈福 嫁娶', '无');";
+      }
+    }
+    dir_.Exec("VelBirth.dll", hours);
     // The program finds its databases beside itself.
     install_test::CompleteInstallation(dir_.Path());
     program_ = dir_.Path() + "zorvath-cli";
@@ -105,6 +118,26 @@ TEST_F(AlmanacCli, EntryOfADay) {
             "宜:祭祀 祈福 嫁娶\n\n"
             "凶神宜忌:灾煞 天火\n\n"
             "忌:动土 破土\n");
+}
+
+TEST_F(AlmanacCli, TwelveHoursOfADay) {
+  const auto r = RunCli(program_, {"almanac", "2024-3-5", "--hours"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+  std::vector<std::string> lines;
+  for (std::size_t pos = 0, end; (end = r.out.find('\n', pos)) != std::string::npos; pos = end + 1)
+    lines.push_back(r.out.substr(pos, end - pos));
+  ASSERT_EQ(lines.size(), 12u) << r.out;
+  EXPECT_EQ(lines.front(), "子\t甲子\t金匮\t黄道\t吉\t(戊午)马\t南\t祈福 嫁娶\t无");
+  EXPECT_EQ(lines.back().substr(0, 8), "亥\t甲亥\t");
+
+  // A day whose periods are not all there prints what there is and fails.
+  const auto partial = RunCli(program_, {"almanac", "2024-3-7", "--hours"});
+  EXPECT_EQ(partial.status, 1);
+  EXPECT_EQ(std::count(partial.out.begin(), partial.out.end(), '\n'), 11);
+  EXPECT_NE(partial.err.find("丙寅"), std::string::npos) << gbk::ToUtf8(partial.err);
+  // The hours belong to one day, not to a search.
+  EXPECT_EQ(RunCli(program_, {"almanac", "--find", "嫁娶", "2024-1-1", "2024-12-31", "--hours"}).status, 2);
 }
 
 TEST_F(AlmanacCli, MessagesAndDaysWithoutARow) {

@@ -1,7 +1,7 @@
 // The almanac generator: the classical rules on days checked by hand, the
-// fixed texts of an entry, the whole table (one row a day, favourable and
-// unfavourable activities never shared), the table the build ships, and the
-// generator's exit codes.
+// fixed texts of an entry, the clash, the printed lists by the jie month,
+// the whole table (one row a day, favourable and unfavourable activities
+// never shared), the table the build ships, and the generator's exit codes.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -32,6 +32,16 @@ const almanac::DayCalendar& Calendar() {
   return calendar;
 }
 
+const std::string kTongshu = std::string(ZORVATH_TEST_SOURCE_DIR) + "/tools/almanac/tongshu/days.tsv";
+
+const almanac::PrintedTable& Printed() {
+  static const almanac::PrintedTable table = [] {
+    std::ifstream in(kTongshu, std::ios::binary);
+    return almanac::ReadPrintedTable(in);
+  }();
+  return table;
+}
+
 const almanac::NayinTable& Nayin() {
   static const almanac::NayinTable table = [] {
     std::ifstream in(kJiazi, std::ios::binary);
@@ -41,6 +51,10 @@ const almanac::NayinTable& Nayin() {
 }
 
 int Day(const std::string& date) { return platform::DatePart(platform::ParseDate(date).value()); }
+
+almanac::Entry EntryOn(const std::string& date) {
+  return almanac::EntryOf(Calendar(), Day(date), Nayin(), Printed());
+}
 
 almanac::DayFacts Facts(const std::string& date) { return Calendar().FactsOf(Day(date)); }
 
@@ -171,7 +185,6 @@ TEST(AlmanacVerdict, DaysOnWhichEveryAffairIsForbidden) {
     const almanac::Verdict v = VerdictOf(date);
     EXPECT_TRUE(v.allForbidden);
     EXPECT_TRUE(v.yi.none());
-    EXPECT_EQ(almanac::EntryOf(Calendar(), Day(date), Nayin()).yi, "诸事不宜");
   }
   EXPECT_FALSE(VerdictOf("2024-02-08").allForbidden);
 }
@@ -183,21 +196,21 @@ TEST(AlmanacEntry, FixedTextsOfKnownDays) {
   } const cases[] = {
       {"2024-02-10",
        {"2024-02-10", "农历正月初一 星期六 金匮(黄道)", "甲辰年 丙寅月 甲辰日", "门鸡栖 房内东", "覆灯火 满执位",
-        "冲狗(庚戌)煞南", "甲不开仓财物耗散 辰不哭泣必主重丧", "", "", "", ""}},
+        "冲狗(戊戌)煞南", "甲不开仓财物耗散 辰不哭泣必主重丧", "", "", "", ""}},
       // After 立春 but before the new year: the old year, the new month.
       {"2024-02-05",
        {"2024-02-05", "农历腊月廿六 星期一 勾陈(黑道)", "癸卯年 丙寅月 己亥日", "占门床 房内中", "平地木 收执位",
-        "冲蛇(乙巳)煞西", "己不破券二比并亡 亥不嫁娶不利新郎", "", "", "", ""}},
+        "冲蛇(癸巳)煞西", "己不破券二比并亡 亥不嫁娶不利新郎", "", "", "", ""}},
       {"2023-03-22",
        {"2023-03-22", "农历闰二月初一 星期三 明堂(黄道)", "癸卯年 乙卯月 己卯日", "占大门 外正西", "城头土 建执位",
-        "冲鸡(乙酉)煞西", "己不破券二比并亡 卯不穿井水泉不香", "", "", "", ""}},
+        "冲鸡(癸酉)煞西", "己不破券二比并亡 卯不穿井水泉不香", "", "", "", ""}},
       {"2000-01-01",
        {"2000-01-01", "农历冬月廿五 星期六 司命(黄道)", "己卯年 丙子月 戊午日", "房床碓 外正东", "天上火 破执位",
-        "冲鼠(甲子)煞北", "戊不受田田主不祥 午不苫盖屋主更张", "", "", "", ""}},
+        "冲鼠(壬子)煞北", "戊不受田田主不祥 午不苫盖屋主更张", "", "", "", ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.date);
-    const almanac::Entry e = almanac::EntryOf(Calendar(), Day(c.date), Nayin());
+    const almanac::Entry e = EntryOn(c.date);
     EXPECT_EQ(e.gn, c.expected.gn);
     EXPECT_EQ(e.nn, c.expected.nn);
     EXPECT_EQ(e.suici, c.expected.suici);
@@ -208,9 +221,77 @@ TEST(AlmanacEntry, FixedTextsOfKnownDays) {
   }
 }
 
+TEST(AlmanacEntry, ClashNamesThePillarWhoseStemTheDayOvercomes) {
+  // The clashed branch is opposite the day's; the clashed stem is the one
+  // the day's stem overcomes (甲 wood overcomes 戊 earth …); 煞 stands in
+  // the direction of the day branch's triple.
+  struct Case {
+    const char* day;
+    const char* clash;
+  } const cases[] = {
+      {"甲子", "冲马(戊午)煞南"}, {"乙丑", "冲羊(己未)煞东"}, {"丙寅", "冲猴(庚申)煞北"},
+      {"丁卯", "冲鸡(辛酉)煞西"}, {"戊辰", "冲狗(壬戌)煞南"}, {"己巳", "冲猪(癸亥)煞东"},
+      {"庚午", "冲鼠(甲子)煞北"}, {"辛未", "冲牛(乙丑)煞西"}, {"壬申", "冲虎(丙寅)煞南"},
+      {"癸酉", "冲兔(丁卯)煞东"}, {"癸亥", "冲蛇(丁巳)煞西"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.day);
+    int pillar = -1;
+    for (int p = 0; p < 60; ++p)
+      if (almanac::PillarName(p) == c.day) pillar = p;
+    ASSERT_GE(pillar, 0);
+    EXPECT_EQ(almanac::ClashText(pillar), c.clash);
+  }
+}
+
+TEST(AlmanacEntry, ListsAreThePrintedOnesOfTheJieMonth) {
+  // The day table's row of the month branch (counted from the jie day, as
+  // the cyclic names count it) and the day pillar, copied whole.
+  struct Case {
+    const char* date;
+    const char* suici;
+    const char* jsyq;
+    const char* yi;
+    const char* xsyq;
+    const char* ji;
+  } const cases[] = {
+      {"2014-02-22", "甲午年 丙寅月 甲子日", "天恩 母仓 时阳 生气 益后 青龙",
+       "嫁娶 祭祀 开光 祈福 求嗣 出行 开市 交易 立券 动土 纳财 掘井 会亲友", "灾煞 天火 四忌 八龙 复日",
+       "入宅 安葬 伐木 作梁 纳畜 造畜稠 作灶"},
+      // The eve of 立春 is still the 丑 month; 立春's own day opens 寅.
+      {"2024-02-03", "癸卯年 乙丑月 丁酉日", "母仓 三合 临日 天喜 天医 除神 鸣吠",
+       "祭祀 斋醮 入殓 破土 启钻 安葬 修坟 立碑 除服 成服", "大煞 五离 勾陈", "嫁娶 入宅 作灶 纳采 订盟"},
+      {"2024-02-04", "癸卯年 丙寅月 戊戌日", "阳德 三合 天喜 天医 司命", "取渔 入殓 除服 成服 移柩 破土 安葬 立碑",
+       "月厌 地火 四击 大煞", "嫁娶 上梁 入宅 作灶"},
+      // 惊蛰: the 卯 month's row of 戊辰, not the 寅 month's.
+      {"2024-03-05", "甲辰年 丁卯月 戊辰日", "天恩 守日 吉期", "祭祀 扫舍 塞穴", "月害 天刑", "栽种 作灶 安葬 嫁娶"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.date);
+    const almanac::Entry e = EntryOn(c.date);
+    EXPECT_EQ(e.suici, c.suici);
+    EXPECT_EQ(e.jsyq, c.jsyq);
+    EXPECT_EQ(e.yi, c.yi);
+    EXPECT_EQ(e.xsyq, c.xsyq);
+    EXPECT_EQ(e.ji, c.ji);
+  }
+}
+
+TEST(AlmanacEntry, DayTableFaultsStopTheGenerator) {
+  const std::string header = "month_branch\tday_ganzhi\tyi\tji\tjishen\txiongsha\n";
+  for (const std::string& text : {header,                                          // no rows at all
+                                  header + "寅\t甲子\t祭祀\t无\t天恩\n",          // five fields
+                                  header + "寅\t甲丑\t祭祀\t无\t天恩\t灾煞\n",    // no such day
+                                  header + "寅\t甲子\t\t无\t天恩\t灾煞\n"}) {     // an empty list
+    SCOPED_TRACE(text);
+    std::istringstream in(text);
+    EXPECT_THROW(almanac::ReadPrintedTable(in), std::runtime_error);
+  }
+}
+
 TEST(AlmanacTable, OneRowADayWithActivitiesNeverBothFavouredAndForbidden) {
   std::ostringstream text;
-  almanac::WriteTable(text, Calendar(), Nayin());
+  almanac::WriteTable(text, Calendar(), Nayin(), Printed());
   std::istringstream in(text.str());
 
   // The columns repeat the schema file's header exactly.
@@ -236,20 +317,9 @@ TEST(AlmanacTable, OneRowADayWithActivitiesNeverBothFavouredAndForbidden) {
     ASSERT_EQ(f.size(), 11u) << line;
     ASSERT_EQ(f[0], platform::FormatDate(day)) << "dates run day by day";
     std::set<std::string> yi;
-    for (const std::string& w : Words(f[8])) {
-      if (w != "诸事不宜") {
-        ASSERT_GE(ActivityOfName(w), 0) << line;
-      }
-      yi.insert(w);
-    }
-    for (const std::string& w : Words(f[10])) {
-      if (w != "诸事不忌") {
-        ASSERT_GE(ActivityOfName(w), 0) << line;
-      }
-      ASSERT_EQ(yi.count(w), 0u) << "shared by 宜 and 忌: " << line;
-    }
-    ASSERT_FALSE(f[8].empty());
-    ASSERT_FALSE(f[10].empty());
+    for (const std::string& w : Words(f[8])) yi.insert(w);
+    for (const std::string& w : Words(f[10])) ASSERT_EQ(yi.count(w), 0u) << "shared by 宜 and 忌: " << line;
+    for (int column : {7, 8, 9, 10}) ASSERT_FALSE(f[column].empty()) << line;
     ++rows;
     ++day;
   }
@@ -263,7 +333,7 @@ TEST(AlmanacTable, TheBuiltDatabaseHoldsTheGeneratedRows) {
   EXPECT_EQ(db.Rows("select count(*) from huangdao")[0][0], "73049");
   const auto rows = db.Rows("select nn, yi, ji from huangdao where gn = '2024-02-10 00:00:00'");
   ASSERT_EQ(rows.size(), 1u);
-  const almanac::Entry e = almanac::EntryOf(Calendar(), Day("2024-02-10"), Nayin());
+  const almanac::Entry e = EntryOn("2024-02-10");
   EXPECT_EQ(rows[0], (std::vector<std::string>{e.nn, e.yi, e.ji}));
 }
 
@@ -275,17 +345,21 @@ int RunGenerator(const std::string& args) {
 
 TEST(AlmanacGenerator, ExitCodes) {
   const std::string out = ::testing::TempDir() + "huangdao_" + std::to_string(getpid()) + ".tsv";
-  EXPECT_EQ(RunGenerator(""), 2);                                      // no --jiazi
-  EXPECT_EQ(RunGenerator("--jiazi '" + kJiazi + "' --from 1900"), 2);  // before the lunar table
-  EXPECT_EQ(RunGenerator("--jiazi /nonexistent/jiazi.tsv --out '" + out + "'"), 1);
+  const std::string sources = "--jiazi '" + kJiazi + "' --tongshu '" + kTongshu + "'";
+  EXPECT_EQ(RunGenerator(""), 2);                                            // no --jiazi
+  EXPECT_EQ(RunGenerator("--jiazi '" + kJiazi + "'"), 2);                    // no --tongshu
+  EXPECT_EQ(RunGenerator(sources + " --from 1900"), 2);                      // before the lunar table
+  EXPECT_EQ(RunGenerator("--jiazi /nonexistent/jiazi.tsv --tongshu '" + kTongshu + "' --out '" + out + "'"), 1);
+  EXPECT_EQ(RunGenerator("--jiazi '" + kJiazi + "' --tongshu /nonexistent/days.tsv --out '" + out + "'"), 1);
   {
     const std::string shortJiazi = out + ".jiazi";
     std::ofstream(shortJiazi) << "jiazi:text\tlayin:text\n";
-    EXPECT_EQ(RunGenerator("--jiazi '" + shortJiazi + "' --out '" + out + "'"), 1);  // no pillar has its element
+    EXPECT_EQ(RunGenerator("--jiazi '" + shortJiazi + "' --tongshu '" + kTongshu + "' --out '" + out + "'"),
+              1);  // no pillar has its element
     std::remove(shortJiazi.c_str());
   }
   std::remove(out.c_str());
-  ASSERT_EQ(RunGenerator("--jiazi '" + kJiazi + "' --from 2024 --to 2024 --out '" + out + "'"), 0);
+  ASSERT_EQ(RunGenerator(sources + " --from 2024 --to 2024 --out '" + out + "'"), 0);
   std::ifstream in(out);
   int rows = 0;
   for (std::string line; std::getline(in, line);)

@@ -32,7 +32,10 @@ const char* const kTable =
     " '天恩 民日', '祭祀 祈福 嫁娶', '灾煞 天火', '动土 破土');"
     "insert into huangdao values ('2035-01-01 00:00:00', '农历冬月廿三 星期一 明堂(黄道)', '甲寅年 丙子月 己卯日',"
     " '占门床 外正南', '城头土 成执位', '冲鸡(辛酉)煞西', '己不破券二比并亡 卯不穿井水泉不香',"
-    " '母仓 天喜', '嫁娶 出行', '大煞', '开市');";
+    " '母仓 天喜', '嫁娶 出行', '大煞', '开市');"
+    "insert into huangdao values ('2030-01-03 00:00:00', '农历腊月初一 星期四 天刑(黑道)', '己酉年 丁丑月 庚戌日',"
+    " '门鸡栖 外西南', '钗钏金 除执位', '冲龙(甲辰)煞南', '庚不经络织机虚张 戌不吃犬作怪上床',"
+    " '天恩', '祭祀', '天刑', '嫁娶');";
 
 class AlmanacWindows : public ::testing::Test {
  protected:
@@ -109,6 +112,35 @@ TEST_F(AlmanacWindows, TypedYearNoticesAndADayWithoutARow) {
   EXPECT_EQ(notices_.notices, (std::vector<std::string>{"请选择月!", "请选择有效的日期!"}));
   EXPECT_EQ(MemoLines(w).back(), "忌:开市");
   EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(AlmanacWindows, DatesAreLookedUpAsTyped) {
+  // Typed key by key, no box completes its text to an item of its list
+  // ("1" is not "10", "3" is not "30").
+  struct Case {
+    const char *y, *m, *d;
+    const char* overview;
+  } const cases[] = {
+      {"2030", "1", "3", "2030-1-3  农历腊月初一 星期四 天刑(黑道)"},
+      {"2030", "01", "03", "2030-01-03  农历腊月初一 星期四 天刑(黑道)"},
+      {"2035", "1", "1", "2035-1-1  农历冬月廿三 星期一 明堂(黄道)"},
+  };
+  ui::AlmanacWindow w;
+  w.show();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.y) + "-" + c.m + "-" + c.d);
+    for (auto [box, text] : {std::pair{&w.YearBox(), c.y}, {&w.MonthBox(), c.m}, {&w.DayBox(), c.d}}) {
+      box->setFocus();
+      box->lineEdit()->selectAll();
+      QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
+      QTest::keyClicks(box->lineEdit(), QString::fromLatin1(text));
+      QTest::keyClick(box->lineEdit(), Qt::Key_Tab);
+      EXPECT_EQ(box->currentText(), QString::fromLatin1(text));
+    }
+    w.RunButton().click();
+    EXPECT_EQ(G(w.OverviewLabel().text()), c.overview);
+  }
+  EXPECT_TRUE(notices_.notices.empty());
 }
 
 TEST_F(AlmanacWindows, DatabaseErrorInTheErrorBoxAndTheWindowStays) {

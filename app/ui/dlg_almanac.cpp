@@ -29,6 +29,9 @@ QComboBox* DateBox(const std::vector<std::string>& items, int width, QWidget* pa
   box->setInsertPolicy(QComboBox::NoInsert);
   box->setValidator(new GbkBoxValidator(kAnyLength, false, box));
   for (const std::string& item : items) box->addItem(Q(item));
+  // The date is looked up as typed: an editable box would otherwise complete
+  // a typed "1" to the first item that starts with it ("10").
+  box->setCompleter(nullptr);
   box->setFixedWidth(width);
   return box;
 }

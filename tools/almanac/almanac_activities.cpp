@@ -189,7 +189,7 @@ constexpr std::array<ActivityRule, kActivityCount> kActivities = {{
     {"求医", kQiuYi, ""},     {"造桥", kZhuDiFang, ""},  {"修造", kXingZao, ""},
     {"动土", kXingZao, ""},   {"起基", kXingZao, ""},    {"上梁", kShuZhu, ""},
     {"安门", kShuZhu, ""},    {"盖屋", kShanGai, ""},    {"开市", kKaiShi, ""},
-    {"挂匾", kKaiShi, ""},    {"立卷", kLiQuan, ""},     {"交易", kLiQuan, ""},
+    {"挂匾", kKaiShi, ""},    {"立券", kLiQuan, ""},     {"交易", kLiQuan, ""},
     {"纳财", kNaCai, ""},     {"拆卸", kPoWu, ""},       {"栽种", kZaiZhong, ""},
     {"破土", kPoTu, ""},      {"修坟", kPoTu, ""},       {"立碑", kPoTu, ""},
     {"安葬", kAnZang, ""},    {"入殓", kAnZang, ""},     {"移柩", kQiZan, ""},

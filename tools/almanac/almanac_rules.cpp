@@ -141,7 +141,9 @@ std::string TaiShen(int pillar) { return std::string(kTaiShen[Mod(pillar, 60)]);
 
 std::string ClashText(int pillar) {
   pillar = Mod(pillar, 60);
-  const int opposite = Mod(pillar + 6, 60);  // stem + 6, branch + 6
+  // The clashed pillar has the branch opposite the day's and the stem the
+  // day's stem overcomes (甲 overcomes 戊, 乙 己 … 癸 丁): four stems on.
+  const int opposite = PillarOf(Mod(StemOf(pillar) + 4, 10), Mod(BranchOf(pillar) + 6, 12));
   std::string out = "冲";
   out += calendar::Animals[BranchOf(opposite)];
   out += "(" + PillarName(opposite) + ")煞";

@@ -65,7 +65,7 @@ constexpr bool IsYellowPath(int spirit) {
 
 // The foetus spirit's place and direction of the day, e.g. 占门碓 外东南.
 std::string TaiShen(int pillar);
-// 冲 + animal + (clashing pillar) + 煞 + direction, e.g. 冲马(庚午)煞南.
+// 冲 + animal + (clashed pillar) + 煞 + direction, e.g. 冲马(戊午)煞南 for 甲子.
 std::string ClashText(int pillar);
 // The stem saying and the branch saying of the Pengzu taboos, a blank
 // between them.

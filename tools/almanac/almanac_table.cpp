@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "calendar/ganzhi.h"
 #include "calendar/lunar.h"
 #include "platform/datetime.h"
 #include "platform/gbk.h"
@@ -29,6 +30,48 @@ std::vector<std::string_view> SplitTabs(std::string_view line) {
 const char* const kHeader =
     "gn:datetime:K\tnn:text\tsuici:text\ttszf:text\twuhang:text\tcong:text\tpzbj:text\tjsyq:text\tyi:text\t"
     "xsyq:text\tji:text";
+
+const char* const kHourHeader =
+    "day_ganzhi:text:K\thour_branch:text\thour_ganzhi:text\ttianshen:text\ttianshen_type:text\tluck:text\t"
+    "chong:text\tsha:text\tyi:text\tji:text";
+
+void WriteHourTable(std::ostream& out, std::istream& in) {
+  std::array<bool, 60 * 12> seen{};
+  std::string text;
+  std::string line;
+  bool header = true;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    if (header) {
+      header = false;
+      continue;
+    }
+    const std::vector<std::string_view> f = SplitTabs(line);
+    if (f.size() != 10) throw std::runtime_error("hour table: not ten fields: " + line);
+    int pillar = -1, branch = -1;
+    const std::string pillarName = gbk::FromUtf8(f[0]), branchName = gbk::FromUtf8(f[1]);
+    for (int p = 0; p < 60; ++p)
+      if (PillarName(p) == pillarName) pillar = p;
+    for (int b = 0; b < 12; ++b)
+      if (branchName == calendar::Branches[b]) branch = b;
+    if (pillar < 0 || branch < 0) throw std::runtime_error("hour table: no such day or hour: " + line);
+    if (seen[pillar * 12 + branch]) throw std::runtime_error("hour table: given twice: " + line);
+    seen[pillar * 12 + branch] = true;
+    for (std::string_view field : f)
+      if (field.empty()) throw std::runtime_error("hour table: an empty field: " + line);
+    text += line;
+    text += '\n';
+  }
+  for (int at = 0; at < 60 * 12; ++at)
+    if (!seen[at])
+      throw std::runtime_error("hour table: no " + gbk::ToUtf8(calendar::Branches[at % 12]) + " hour of the " +
+                               gbk::ToUtf8(PillarName(at / 12)) + " day");
+  out << "# The twelve two-hour periods of each day pillar, written by zorvath_huangdao from the\n"
+         "# popular almanac's hour table (tools/almanac/tongshu/hours.tsv).  Regenerated at each build.\n"
+      << kHourHeader << '\n'
+      << text;
+}
 
 NayinTable ReadNayinTable(std::istream& in) {
   NayinTable table;
@@ -59,15 +102,54 @@ NayinTable ReadNayinTable(std::istream& in) {
   return table;
 }
 
+PrintedTable ReadPrintedTable(std::istream& in) {
+  PrintedTable table;
+  std::array<bool, 12 * 60> seen{};
+  std::string line;
+  bool header = true;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    if (header) {  // month_branch day_ganzhi yi ji jishen xiongsha
+      header = false;
+      continue;
+    }
+    const std::vector<std::string_view> f = SplitTabs(line);
+    if (f.size() != 6) throw std::runtime_error("day table: not six fields: " + line);
+    const std::string branchName = gbk::FromUtf8(f[0]);
+    int branch = -1;
+    for (int b = 0; b < 12; ++b)
+      if (branchName == calendar::Branches[b]) branch = b;
+    int pillar = -1;
+    const std::string pillarName = gbk::FromUtf8(f[1]);
+    for (int p = 0; p < 60; ++p)
+      if (PillarName(p) == pillarName) pillar = p;
+    if (branch < 0 || pillar < 0) throw std::runtime_error("day table: no such month branch or day: " + line);
+    const int at = branch * 60 + pillar;
+    if (seen[at]) throw std::runtime_error("day table: given twice: " + line);
+    seen[at] = true;
+    PrintedDay& d = table.rows_[at];
+    d.yi = gbk::FromUtf8(f[2]);
+    d.ji = gbk::FromUtf8(f[3]);
+    d.jishen = gbk::FromUtf8(f[4]);
+    d.xiongsha = gbk::FromUtf8(f[5]);
+    if (d.yi.empty() || d.ji.empty() || d.jishen.empty() || d.xiongsha.empty())
+      throw std::runtime_error("day table: an empty list: " + line);
+  }
+  for (int at = 0; at < 12 * 60; ++at)
+    if (!seen[at])
+      throw std::runtime_error("day table: no row for the " + gbk::ToUtf8(calendar::Branches[at / 60]) + " month's " +
+                               gbk::ToUtf8(PillarName(at % 60)) + " day");
+  return table;
+}
+
 std::string AlmanacMonthName(int month, bool leap) {
   if (month < 1 || month > 12) return {};
   return (leap ? std::string("闰") : std::string()) + std::string(kMonthNames[month - 1]);
 }
 
-Entry EntryOf(const DayCalendar& calendar, int day, const NayinTable& nayin) {
+Entry EntryOf(const DayCalendar& calendar, int day, const NayinTable& nayin, const PrintedTable& printed) {
   const DayFacts f = calendar.FactsOf(day);
-  const SpiritSet spirits = SpiritsOf(f);
-  const Verdict verdict = Judge(f, spirits);
   const int branch = BranchOf(f.pillar);
   const int officer = JianChu(MonthBranch(f.month), branch);
   const int daySpirit = DaySpirit(f.month, branch);
@@ -84,20 +166,24 @@ Entry EntryOf(const DayCalendar& calendar, int day, const NayinTable& nayin) {
   e.wuhang = nayin[f.pillar] + " " + std::string(JianChuName(officer)) + "执位";
   e.cong = ClashText(f.pillar);
   e.pzbj = PengZu(f.pillar);
-  e.jsyq = SpiritList(spirits, SpiritKind::kLucky);
-  e.xsyq = SpiritList(spirits, SpiritKind::kUnlucky);
-  e.yi = verdict.yi.none() ? "诸事不宜" : ActivityList(verdict.yi);
-  e.ji = verdict.ji.none() ? "诸事不忌" : ActivityList(verdict.ji);
+  // The month as the jie terms open it: a jie day belongs to the month its
+  // term opens, as the cyclic names count it.
+  const PrintedDay& p = printed.Of(MonthBranch(f.month), f.pillar);
+  e.jsyq = p.jishen;
+  e.yi = p.yi;
+  e.xsyq = p.xiongsha;
+  e.ji = p.ji;
   return e;
 }
 
-void WriteTable(std::ostream& out, const DayCalendar& calendar, const NayinTable& nayin) {
+void WriteTable(std::ostream& out, const DayCalendar& calendar, const NayinTable& nayin,
+                const PrintedTable& printed) {
   out << "# The almanac of every day, written by zorvath_huangdao from the traditional rules\n"
-         "# (tools/almanac).  Regenerated at each build; never edit.\n"
+         "# and the popular almanac's day table (tools/almanac).  Regenerated at each build; never edit.\n"
       << kHeader << '\n';
   std::string line;
   for (int day = calendar.FirstDay(); day <= calendar.LastDay(); ++day) {
-    const Entry e = EntryOf(calendar, day, nayin);
+    const Entry e = EntryOf(calendar, day, nayin, printed);
     line.clear();
     for (const std::string* field : {&e.gn, &e.nn, &e.suici, &e.tszf, &e.wuhang, &e.cong, &e.pzbj, &e.jsyq,
                                      &e.yi, &e.xsyq, &e.ji}) {

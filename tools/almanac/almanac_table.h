@@ -1,5 +1,9 @@
 // Rows of table huangdao (database VelBirth): one almanac entry per solar
-// date, built from the rules of tools/almanac/almanac_rules.h.
+// date.  The fixed texts (cyclic names, foetus spirit, element and officer,
+// clash, Pengzu taboos, day spirit) follow the rules of
+// tools/almanac/almanac_rules.h; the lucky and unlucky spirits and the
+// favourable and unfavourable activities are those the popular almanac
+// prints for the day's month branch and pillar (tools/almanac/tongshu).
 #pragma once
 
 #include <array>
@@ -20,6 +24,26 @@ using NayinTable = std::array<std::string, 60>;
 // a line cannot be read.
 NayinTable ReadNayinTable(std::istream& utf8Source);
 
+// The popular almanac's day table (tongshu/days.tsv): for each month branch
+// and day pillar the four lists as printed, GBK, in the printed order, with
+// the printed words for an empty list (诸事不宜, 无).
+struct PrintedDay {
+  std::string yi, ji, jishen, xiongsha;
+};
+class PrintedTable {
+ public:
+  const PrintedDay& Of(int monthBranch, int pillar) const { return rows_[monthBranch * 60 + pillar]; }
+
+ private:
+  friend PrintedTable ReadPrintedTable(std::istream&);
+  std::array<PrintedDay, 12 * 60> rows_;
+};
+// Reads the UTF-8 day table: a header line, then one row per month branch
+// and pillar (month_branch, day_ganzhi, yi, ji, jishen, xiongsha).
+// std::runtime_error for a line it cannot read, an unknown branch or
+// pillar, a row given twice or missing, or an empty list.
+PrintedTable ReadPrintedTable(std::istream& utf8Source);
+
 // One entry, GBK text, in the columns of the table.
 struct Entry {
   std::string gn;      // the date, yyyy-MM-dd
@@ -27,12 +51,12 @@ struct Entry {
   std::string suici;   // 甲辰年 丙寅月 甲子日
   std::string tszf;    // 占门碓 外东南
   std::string wuhang;  // 海中金 开执位
-  std::string cong;    // 冲马(庚午)煞南
+  std::string cong;    // 冲马(戊午)煞南
   std::string pzbj;    // 甲不开仓财物耗散 子不问卜自惹祸殃
-  std::string jsyq;    // lucky spirits
+  std::string jsyq;    // lucky spirits (吉神宜趋)
   std::string yi;      // favourable activities, or 诸事不宜
-  std::string xsyq;    // unlucky spirits
-  std::string ji;      // unfavourable activities, or 诸事不忌
+  std::string xsyq;    // unlucky spirits (凶神宜忌)
+  std::string ji;      // unfavourable activities, or 诸事不宜, 无
 };
 
 // The lunar month as almanac pages print it: 正月 … 十月, 冬月, 腊月, with
@@ -40,13 +64,22 @@ struct Entry {
 std::string AlmanacMonthName(int month, bool leap);
 
 // The entry of a day of the calendar's span.
-Entry EntryOf(const DayCalendar& calendar, int dayNumber, const NayinTable& nayin);
+Entry EntryOf(const DayCalendar& calendar, int dayNumber, const NayinTable& nayin, const PrintedTable& printed);
 
 // The header line of the table source, without its line break.
 extern const char* const kHeader;
+extern const char* const kHourHeader;  // of table shichen
+
+// Writes the source of table shichen (VelBirth), the twelve two-hour periods
+// of each day pillar, from the popular almanac's hour table
+// (tongshu/hours.tsv, UTF-8, its columns in its order).  std::runtime_error
+// for a line that is not ten fields, an unknown pillar or branch, a period
+// given twice or missing.
+void WriteHourTable(std::ostream& out, std::istream& hoursUtf8);
 
 // Writes the table source (UTF-8, format of data/README.md): a comment, the
 // header, and the entry of every day of the calendar's span.
-void WriteTable(std::ostream& out, const DayCalendar& calendar, const NayinTable& nayin);
+void WriteTable(std::ostream& out, const DayCalendar& calendar, const NayinTable& nayin,
+                const PrintedTable& printed);
 
 }  // namespace almanac

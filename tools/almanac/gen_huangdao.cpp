@@ -2,10 +2,17 @@
 // with one almanac entry for every day of the years asked, by default
 // 1901-2100.
 //
-//   zorvath_huangdao --jiazi FILE [--from YEAR] [--to YEAR] [--out FILE]
+//   zorvath_huangdao --jiazi FILE --tongshu FILE [--from YEAR] [--to YEAR] [--out FILE]
 //
 // FILE after --jiazi is the source of table jiazi (data/Tgcode/jiazi.tsv),
-// whose sound elements the entries name.
+// whose sound elements the entries name; FILE after --tongshu is the
+// popular almanac's day table (tools/almanac/tongshu/days.tsv), whose lists
+// of spirits and activities the entries carry.
+//
+//   zorvath_huangdao --hours FILE [--out FILE]
+//
+// writes table shichen (the twelve two-hour periods of each day pillar)
+// from the popular almanac's hour table (tools/almanac/tongshu/hours.tsv).
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -29,7 +36,8 @@ bool ParseYear(const char* text, int& year) {
 }
 
 int Usage() {
-  std::cerr << "usage: zorvath_huangdao --jiazi FILE [--from YEAR] [--to YEAR] [--out FILE]\n"
+  std::cerr << "usage: zorvath_huangdao --jiazi FILE --tongshu FILE [--from YEAR] [--to YEAR] [--out FILE]\n"
+               "       zorvath_huangdao --hours FILE [--out FILE]\n"
                "years "
             << almanac::kFirstYear << "-" << almanac::kLastYear << ", --from not after --to\n";
   return 2;
@@ -39,7 +47,7 @@ int Usage() {
 
 int main(int argc, char** argv) {
   int from = almanac::kFirstYear, to = almanac::kLastYear;
-  std::string jiaziPath, outPath;
+  std::string jiaziPath, tongshuPath, hoursPath, outPath;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -49,24 +57,45 @@ int main(int argc, char** argv) {
       if (!ParseYear(argv[++i], to)) return Usage();
     } else if (arg == "--jiazi" && hasValue) {
       jiaziPath = argv[++i];
+    } else if (arg == "--hours" && hasValue) {
+      hoursPath = argv[++i];
+    } else if (arg == "--tongshu" && hasValue) {
+      tongshuPath = argv[++i];
     } else if (arg == "--out" && hasValue) {
       outPath = argv[++i];
     } else {
       return Usage();
     }
   }
-  if (jiaziPath.empty() || from > to) return Usage();
+  const bool hours = !hoursPath.empty();
+  if (hours ? !jiaziPath.empty() || !tongshuPath.empty() : jiaziPath.empty() || tongshuPath.empty() || from > to)
+    return Usage();
 
   std::ostringstream text;
   try {
-    std::ifstream jiazi(jiaziPath, std::ios::binary);
-    if (!jiazi) {
-      std::cerr << "zorvath_huangdao: cannot read " << jiaziPath << '\n';
-      return 1;
+    if (hours) {
+      std::ifstream in(hoursPath, std::ios::binary);
+      if (!in) {
+        std::cerr << "zorvath_huangdao: cannot read " << hoursPath << '\n';
+        return 1;
+      }
+      almanac::WriteHourTable(text, in);
+    } else {
+      std::ifstream jiazi(jiaziPath, std::ios::binary);
+      if (!jiazi) {
+        std::cerr << "zorvath_huangdao: cannot read " << jiaziPath << '\n';
+        return 1;
+      }
+      const almanac::NayinTable nayin = almanac::ReadNayinTable(jiazi);
+      std::ifstream tongshu(tongshuPath, std::ios::binary);
+      if (!tongshu) {
+        std::cerr << "zorvath_huangdao: cannot read " << tongshuPath << '\n';
+        return 1;
+      }
+      const almanac::PrintedTable printed = almanac::ReadPrintedTable(tongshu);
+      const almanac::DayCalendar calendar(from, to);
+      almanac::WriteTable(text, calendar, nayin, printed);
     }
-    const almanac::NayinTable nayin = almanac::ReadNayinTable(jiazi);
-    const almanac::DayCalendar calendar(from, to);
-    almanac::WriteTable(text, calendar, nayin);
   } catch (const std::exception& e) {
     std::cerr << "zorvath_huangdao: " << e.what() << '\n';
     return 1;
