@@ -28,9 +28,10 @@ CHART_BIRTH = BIRTH[:-2]
 
 # The arguments each command runs on (after the command's name); a
 # command whose document has two shapes has a second section.
-SECTION_COMMAND = {"almanac-find": "almanac", "chart-compare": "chart"}
+SECTION_COMMAND = {"almanac-find": "almanac", "almanac-hours": "almanac", "chart-compare": "chart"}
 RUNS = {
     "almanac": [["2024-2-10"]],
+    "almanac-hours": [["2024-2-10", "--hours"]],
     "almanac-find": [["--find", "嫁娶", "2024-3-1", "2024-3-10"]],
     "bazi": [BIRTH],
     "boygirl": [[]],
