@@ -9,7 +9,8 @@ The manual's page doc/manual/cli.html holds, for each command, a heading
 document that is a list: the keys of its objects) and an example in
 <pre class="json">.  Each command is run on the arguments below; its output
 must parse, have exactly the documented keys in the documented order, and
-so must the example.  A command without a run here or without a section in
+so must the example; the objects nested in the output (a pillar, a day of
+a list) have the keys, in order, of the same objects in the example.  A command without a run here or without a section in
 the manual is a fault as well.
 
 Exits 1 and names each fault.
@@ -27,9 +28,10 @@ CHART_BIRTH = BIRTH[:-2]
 
 # The arguments each command runs on (after the command's name); a
 # command whose document has two shapes has a second section.
-SECTION_COMMAND = {"almanac-find": "almanac", "chart-compare": "chart"}
+SECTION_COMMAND = {"almanac-find": "almanac", "almanac-hours": "almanac", "chart-compare": "chart"}
 RUNS = {
     "almanac": [["2024-2-10"]],
+    "almanac-hours": [["2024-2-10", "--hours"]],
     "almanac-find": [["--find", "嫁娶", "2024-3-1", "2024-3-10"]],
     "bazi": [BIRTH],
     "boygirl": [[]],
@@ -92,6 +94,20 @@ def keys_of(document):
     return None
 
 
+def shapes(document, path="$", found=None):
+    """path -> the key lists of the objects at that path, every array's
+    items at one path (path.key, path[])."""
+    found = {} if found is None else found
+    if isinstance(document, dict):
+        found.setdefault(path, set()).add(tuple(document))
+        for key, value in document.items():
+            shapes(value, f"{path}.{key}", found)
+    elif isinstance(document, list):
+        for item in document:
+            shapes(item, f"{path}[]", found)
+    return found
+
+
 def main():
     cli, source = sys.argv[1], sys.argv[2]
     with open(os.path.join(source, "doc", "manual", "cli.html"), encoding="utf-8") as f:
@@ -134,6 +150,17 @@ def main():
             got = keys_of(document)
             if got != keys:
                 faults.append(f"{what}: keys {got}, the manual lists {keys}")
+            if example is None:
+                continue
+            try:
+                shown = shapes(json.loads(example))
+            except ValueError:
+                continue
+            made = shapes(document)
+            for path in sorted(set(made) | set(shown)):
+                if made.get(path) != shown.get(path):
+                    faults.append(f"{what}: at {path} the keys {sorted(made.get(path, []))}, "
+                                  f"the manual's example shows {sorted(shown.get(path, []))}")
     for fault in faults:
         print(fault)
     return 1 if faults else 0
