@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "birth/gazetteer.h"
 #include "cli/report_output.h"
 #include "platform/gbk.h"
 #include "textdb/notice.h"
@@ -32,7 +33,7 @@ std::vector<Param> BirthParams(bool report) {
 
 std::vector<Param> ChartParams() {
   return {
-      GbkParam("place", "地名", 0, "出生地（按地名查经度）"),
+      GbkParam("place", "地名", 0, "出生地的城市或县名，可带省名或国名，如 广州、广东广州、日本东京"),
       TextParam("longitude", "经度", "出生地的经度，东经为正，-180 至 180"),
       FlagParam("true-solar", "按出生地的真太阳时排盘（须有 --place 或 --longitude）"),
       FlagParam("dst", "出生时间是 1986-1991 年的夏令时，先减去一小时"),
@@ -49,6 +50,8 @@ std::vector<Param> Joined(std::vector<Param> a, const std::vector<Param>& b) {
 
 birth::ChartSetup ChartSetupOf(const Args& args) {
   birth::ChartSetup setup;
+  if (args.Has("place") && args.Has("longitude"))
+    throw UsageError{"--place 与 --longitude 只能用一个：地名按地名表的经度，--longitude 直接给出经度"};
   if (args.Has("longitude")) {
     const std::string& text = args.Text("longitude");
     char* end = nullptr;
@@ -57,8 +60,13 @@ birth::ChartSetup ChartSetupOf(const Args& args) {
       throw UsageError{"--longitude 须为 -180 至 180 的度数（东经为正），不是" + Quoted(text)};
     setup.place = birth::BirthPlace{"", value};
   } else if (args.Has("place")) {
-    // No gazetteer is shipped yet: every name is one it does not know.
-    throw UsageError{"不认识地名" + Quoted(args.Text("place")) + "，请用 --longitude 给出出生地的经度"};
+    const birth::PlaceMatch match = birth::FindPlace(args.Text("place"));
+    if (match.kind != birth::PlaceMatch::kFound) {
+      std::string message = birth::PlaceProblem(args.Text("place"), match);
+      if (match.kind == birth::PlaceMatch::kUnknown) message += "；地名表只有较大的城镇，也可以用 --longitude 直接给出经度";
+      throw UsageError{message};
+    }
+    setup.place = birth::PlaceOf(match.place);
   }
   setup.trueSolarTime = args.Has("true-solar");
   if (setup.trueSolarTime && !setup.place) throw UsageError{"--true-solar 须与 --place 或 --longitude 一起用"};

@@ -27,8 +27,10 @@ std::vector<Param> BirthParams(bool report = true);
 //   --zishi keep|late --luck-age years|months
 std::vector<Param> ChartParams();
 // The setup they give; without them the default.  A longitude outside -180
-// to 180, a place the gazetteer does not know or --true-solar without a
-// place are usage errors.
+// to 180, a place name that is not one place of the gazetteer (unknown,
+// several places, a province or country alone: the message names the
+// candidates), --place with --longitude, or --true-solar without a place
+// are usage errors.
 birth::ChartSetup ChartSetupOf(const Args& args);
 // The declarations joined.
 std::vector<Param> Joined(std::vector<Param> a, const std::vector<Param>& b);

@@ -1,6 +1,6 @@
 zorvath_test(test_locale SOURCES test_locale.cpp DEPS zorvath_platform)
 zorvath_test(test_app_core SOURCES test_command_map.cpp test_notes.cpp test_report_document.cpp
-  test_picture_topics.cpp
+  test_picture_topics.cpp test_chart_choices.cpp
   textdb_fixture.cpp
   DEPS zorvath_appcore SQLite::SQLite3)
 if(ZORVATH_GUI)
@@ -13,6 +13,8 @@ if(ZORVATH_GUI)
     add_test(NAME test_mainwindow_at_scale_${scale} COMMAND test_mainwindow)
     set_tests_properties(test_mainwindow_at_scale_${scale} PROPERTIES ENVIRONMENT "QT_SCALE_FACTOR=${scale}")
   endforeach()
+  # The place chooser and the ways of setting up the chart.
+  zorvath_test(test_chart_window SOURCES test_chart_window.cpp DEPS zorvath_ui)
   # Every box that takes typed text, in every window.
   zorvath_test(test_text_boxes SOURCES test_text_boxes.cpp DEPS zorvath_ui)
 endif()

@@ -37,3 +37,17 @@ foreach(bad "--jie;sometimes" "--zishi;early" "--luck-age;days" "--longitude;200
   zorvath_cli_test(cli_chart_refuses_setup_${id} EXIT 2 STDOUT "^$" STDERR "^zorvath-cli chart: "
     ARGS chart ${ZORVATH_BIRTH_CLI} --hour "午 12" ${bad})
 endforeach()
+
+zorvath_test(test_gazetteer SOURCES test_gazetteer.cpp DEPS zorvath_birth)
+# A birth place by its name: found, or refused with the candidates (exit 2).
+zorvath_cli_test(cli_chart_place STDOUT "\nnote\t真太阳时：1990-05-12 07:54（新疆乌鲁木齐市，东经87.6°）\n"
+  ARGS chart ${ZORVATH_BIRTH_CLI} --month 5 --day 12 --hour "巳 10" --place 乌鲁木齐 --true-solar)
+zorvath_cli_test(cli_chart_place_ambiguous EXIT 2 STDOUT "^$"
+  STDERR "^zorvath-cli chart: 地名“海口”不止一处：海南海口市、云南海口，请连同省名或国名写出\n$"
+  ARGS chart ${ZORVATH_BIRTH_CLI} --hour "午 12" --place 海口)
+zorvath_cli_test(cli_chart_place_province EXIT 2 STDOUT "^$" STDERR "^zorvath-cli chart: “广东”是省区名，请写出城市或县名，如：深圳市、广州市"
+  ARGS chart ${ZORVATH_BIRTH_CLI} --hour "午 12" --place 广东)
+zorvath_cli_test(cli_chart_place_unknown EXIT 2 STDOUT "^$" STDERR "^zorvath-cli chart: 地名表中没有“火星”；.*--longitude"
+  ARGS chart ${ZORVATH_BIRTH_CLI} --hour "午 12" --place 火星)
+zorvath_cli_test(cli_chart_place_and_longitude EXIT 2 STDOUT "^$" STDERR "^zorvath-cli chart: --place 与 --longitude 只能用一个"
+  ARGS chart ${ZORVATH_BIRTH_CLI} --hour "午 12" --place 上海 --longitude 121.5)

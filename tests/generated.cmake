@@ -1,12 +1,14 @@
 # Committed files that a generator writes (tools/charsets/gen_charsets.py,
 # tools/gen_sancai.py, tools/gen_chenggu.py, tools/gen_shensha.py,
-# tools/gen_64gua.py, the palm and mole drawings) must equal
+# tools/gen_64gua.py, tools/gazetteer/gen_places.py, the palm and mole
+# drawings) must equal
 # what it writes now: each generator runs into a temporary folder and its
 # files are compared byte for byte.  A failure names the stale file and the
 # command that regenerates it.  The character tables read the packages
-# unicode-data and opencc.
+# unicode-data and opencc; the gazetteer the GeoNames packages libgeonames0
+# and libgeonames-common, iso-codes, opencc and libglib2.0-bin.
 find_package(Python3 COMPONENTS Interpreter)
-foreach(g charsets sancai chenggu shensha 64gua topic_palm)
+foreach(g charsets sancai chenggu shensha 64gua topic_palm places)
   if(Python3_Interpreter_FOUND)
     add_test(NAME generated_${g}
       COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/scripts/check_generated.py

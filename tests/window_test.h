@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
 #include <QWidget>
 
 #include <string>
@@ -21,6 +23,11 @@ inline void StartApplication() {
   static char name[] = "zorvath-test";
   static char* argv[] = {name, nullptr};
   if (!QApplication::instance()) new ui::Application(argc, argv);
+  // Every test process remembers settings in a folder of its own, which
+  // starts empty: a window starts with the defaults, whatever another test
+  // or the user's own runs left.
+  static QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
 }
 
 inline QString Q(const std::string& gbkText) { return gbk::ToQString(gbkText); }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "birth/birth_input.h"
+#include "birth/gazetteer.h"
 
 namespace app {
 namespace {
@@ -106,5 +107,85 @@ std::optional<int> ReportFontPoints(int index) {
 }
 
 bool FitsNamePart(const std::string& text) { return text.size() <= kNamePartMaxBytes; }
+
+birth::ChartSetup ChartChoices::Setup() const {
+  birth::ChartSetup setup;
+  if (place >= 0 && birth::PlaceRegion(place) == region) setup.place = birth::PlaceOf(place);
+  setup.trueSolarTime = trueSolar && setup.place.has_value();
+  setup.summerTime = summerTime;
+  setup.jie = jie;
+  setup.zishi = zishi;
+  setup.luckAge = luckAge;
+  return setup;
+}
+
+ChartChoices ChartChoices::WithDefaultWays() const {
+  ChartChoices c;
+  c.region = region;
+  c.place = place;
+  return c;
+}
+
+const std::vector<std::string>& JieItems() {
+  static const std::vector<std::string> items{"按日期换月", "按交节换月"};
+  return items;
+}
+const std::vector<std::string>& ZishiItems() {
+  static const std::vector<std::string> items{"子时不换日", "晚子时换日"};
+  return items;
+}
+const std::vector<std::string>& LuckAgeItems() {
+  static const std::vector<std::string> items{"起运算整岁", "起运算到月"};
+  return items;
+}
+
+namespace {
+
+constexpr const char* kRegionKey = "chart/region";
+constexpr const char* kPlaceKey = "chart/place";
+constexpr const char* kTrueSolarKey = "chart/trueSolar";
+constexpr const char* kSummerTimeKey = "chart/summerTime";
+constexpr const char* kJieKey = "chart/jie";
+constexpr const char* kZishiKey = "chart/zishi";
+constexpr const char* kLuckAgeKey = "chart/luckAge";
+
+// The index of a remembered item text, 0 (the default) for any other text.
+int ItemIndex(const std::vector<std::string>& items, const std::optional<std::string>& text) {
+  for (std::size_t i = 0; text && i < items.size(); ++i)
+    if (items[i] == *text) return static_cast<int>(i);
+  return 0;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> ChartChoicesSettings(const ChartChoices& c) {
+  return {
+      {kRegionKey, birth::RegionName(c.region)},
+      {kPlaceKey, c.place >= 0 && birth::PlaceRegion(c.place) == c.region ? birth::PlaceName(c.place) : ""},
+      {kTrueSolarKey, c.trueSolar ? "1" : "0"},
+      {kSummerTimeKey, c.summerTime ? "1" : "0"},
+      {kJieKey, JieItems()[static_cast<int>(c.jie)]},
+      {kZishiKey, ZishiItems()[static_cast<int>(c.zishi)]},
+      {kLuckAgeKey, LuckAgeItems()[static_cast<int>(c.luckAge)]},
+  };
+}
+
+ChartChoices ChartChoicesFromSettings(const SettingsReader& read) {
+  ChartChoices c;
+  if (const std::optional<std::string> region = read(kRegionKey)) {
+    for (int r = 0; r < birth::PlaceRegionCount(); ++r)
+      if (birth::RegionName(r) == *region) c.region = r;
+  }
+  if (const std::optional<std::string> place = read(kPlaceKey); place && c.region >= 0) {
+    for (int p : birth::PlacesOfRegion(c.region))
+      if (birth::PlaceName(p) == *place) c.place = p;
+  }
+  c.trueSolar = read(kTrueSolarKey) == std::optional<std::string>("1");
+  c.summerTime = read(kSummerTimeKey) == std::optional<std::string>("1");
+  c.jie = static_cast<birth::JieSchool>(ItemIndex(JieItems(), read(kJieKey)));
+  c.zishi = static_cast<birth::ZishiSchool>(ItemIndex(ZishiItems(), read(kZishiKey)));
+  c.luckAge = static_cast<birth::LuckAgeSchool>(ItemIndex(LuckAgeItems(), read(kLuckAgeKey)));
+  return c;
+}
 
 }  // namespace app

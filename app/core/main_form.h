@@ -2,9 +2,13 @@
 // plain GBK data.  The window builds its controls from these.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "birth/chart_setup.h"
 
 namespace app {
 
@@ -67,5 +71,37 @@ inline constexpr int kReportFontPoints = 9;
 
 // True when the GBK text fits a name box.
 bool FitsNamePart(const std::string& text);
+
+// The chart choices of the strip under the input panel: the birth place
+// (a region of the gazetteer, birth/gazetteer.h, then one of its places)
+// and the ways of setting up the chart.  A new window starts with what the
+// last one left; "恢复默认" gives the default of every way (the place stays).
+struct ChartChoices {
+  int region = -1;  // -1: no place chosen
+  int place = -1;   // a place of `region`, or -1
+  bool trueSolar = false;
+  bool summerTime = false;
+  birth::JieSchool jie = birth::JieSchool::kTable;
+  birth::ZishiSchool zishi = birth::ZishiSchool::kKeep;
+  birth::LuckAgeSchool luckAge = birth::LuckAgeSchool::kYears;
+
+  // The chart setup of the reports; the true solar time only with a place.
+  birth::ChartSetup Setup() const;
+  // The same choices with every way back at its default.
+  ChartChoices WithDefaultWays() const;
+};
+
+// The items of the three lists of ways, in the order of their enums (the
+// default way first).
+const std::vector<std::string>& JieItems();      // 按日期换月, 按交节换月
+const std::vector<std::string>& ZishiItems();    // 子时不换日, 晚子时换日
+const std::vector<std::string>& LuckAgeItems();  // 起运算整岁, 起运算到月
+
+// The choices as remembered values: (key, GBK text) pairs.  The place is
+// kept by its names, so a value that names no region, place or way of this
+// gazetteer and these lists reads back as the default.
+using SettingsReader = std::function<std::optional<std::string>(const std::string& key)>;
+std::vector<std::pair<std::string, std::string>> ChartChoicesSettings(const ChartChoices& choices);
+ChartChoices ChartChoicesFromSettings(const SettingsReader& read);
 
 }  // namespace app

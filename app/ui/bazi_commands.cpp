@@ -9,8 +9,8 @@ namespace ui {
 void InstallBaziCommands(MainWindow& window) {
   app::CommandDispatcher& d = window.Dispatcher();
   MainWindow* w = &window;
-  // The sex is read from the panel when the report runs.
-  auto inputs = [w] { return bazi::ReportInputs{w->SexText()}; };
+  // The sex and the chart choices are read from the window when the report runs.
+  auto inputs = [w] { return bazi::ReportInputs{w->SexText(), w->ChartSetup()}; };
   d.Set(app::Action::BaziReport, [w, inputs](const app::Command&) {
     bazi::RunBaziCommand(w->PanelInput(), w->Record(), w->Report(), inputs());
   });

@@ -1,9 +1,12 @@
 #include "app/ui/main_window.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -21,7 +25,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
 #include <QStatusBar>
+#include <QStringListModel>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QValidator>
@@ -45,6 +52,7 @@
 #include "app/ui/names_commands.h"
 #include "app/ui/report_memo.h"
 #include "app/ui/qt_text.h"
+#include "birth/gazetteer.h"
 #include "platform/gbk.h"
 #include "platform/gbk_qt.h"
 #include "platform/locale.h"
@@ -61,6 +69,8 @@ constexpr int kOuterWidth = 810;
 constexpr int kOuterHeight = 600;
 constexpr int kMenuBarHeight = 40;
 constexpr int kInputPanelHeight = 81;
+constexpr int kChartStripHeight = 26;
+constexpr int kSearchListWidth = 220;
 constexpr int kStatusBarHeight = 20;
 constexpr int kTabsWidth = 193;
 constexpr int kTabButtonWidth = 88;
@@ -82,6 +92,12 @@ QComboBox* MakeList(const app::ListSetup& setup, const char* name, QWidget* pare
 }
 
 std::string Trimmed(const QString& text) { return gbk::Trim(gbk::FromQString(text)); }
+
+// Where the window remembers the chart choices between runs: the usual
+// place of a desktop program's settings (~/.config/Zorvath/zorvath.conf).
+QSettings ChartSettings() {
+  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zorvath"), QStringLiteral("zorvath"));
+}
 
 // The character a tab button's picture carries: the first one after the
 // page's own name when the caption starts with it (星座详批 -> 详), else the
@@ -257,6 +273,199 @@ class InputPanel : public QWidget {
   QLabel *yearLabel, *monthLabel, *dayLabel, *hourLabel, *minuteLabel;
 };
 
+// The rows of the place search's list, as tall as those of the drop-down
+// lists.
+class TallRows : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setHeight(qMax(size.height(), ListRowHeight(option.fontMetrics)));
+    return size;
+  }
+};
+
+// The strip under the input panel: the birth place (province, then city or
+// county, or found by a search of its name or pinyin) and the ways of
+// setting up the chart.  `changed` runs after every change the user makes.
+class ChartStrip : public QWidget {
+ public:
+  explicit ChartStrip(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("ChartStrip"));
+    setFixedHeight(kChartStripHeight);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(250, 245, 232));
+    setPalette(pal);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(6, 2, 6, 2);
+    row->setSpacing(4);
+
+    row->addWidget(new QLabel(Q("出生地"), this));
+    region = List("PlaceRegion", 74, 150);
+    region->addItem(Q("不选"));
+    for (int r = 0; r < birth::PlaceRegionCount(); ++r) region->addItem(Q(birth::RegionShortName(r)));
+    row->addWidget(region);
+    place = List("PlaceTown", 96, 170);
+    row->addWidget(place);
+    search = new QLineEdit(this);
+    search->setObjectName(QStringLiteral("PlaceSearch"));
+    search->setPlaceholderText(Q("搜索地名"));
+    search->setToolTip(Q("输入地名的一部分或拼音（如“木齐”“wulumuqi”“wlmq”），从列表中选取"));
+    search->setValidator(new GbkBoxValidator(40, false, search));
+    search->setFixedWidth(84);
+    found = new QStringListModel(this);
+    completer = new QCompleter(found, this);
+    completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    completer->setMaxVisibleItems(12);
+    auto* popup = new QListView;
+    popup->setObjectName(QStringLiteral("PlaceSearchList"));
+    completer->setPopup(popup);
+    popup->setItemDelegate(new TallRows(popup));  // after setPopup, which sets its own
+    completer->setWidget(search);
+    row->addWidget(search);
+    row->addSpacing(6);
+
+    trueSolar = Check("TrueSolar", "真太阳时", "按出生地经度与均时差把钟表时间换成真太阳时排盘（须先选出生地）");
+    row->addWidget(trueSolar);
+    summerTime = Check("SummerTime", "夏令时", "出生时间是1986至1991年夏令时的钟表时间：先减去一小时");
+    row->addWidget(summerTime);
+    row->addSpacing(6);
+    jie = Ways("JieWay", app::JieItems(), "月柱与年柱在固定日期换，还是在节气交接的时刻换");
+    row->addWidget(jie);
+    zishi = Ways("ZishiWay", app::ZishiItems(), "23点以后出生：日柱仍按当天，还是算作次日（晚子时）");
+    row->addWidget(zishi);
+    luckAge = Ways("LuckAgeWay", app::LuckAgeItems(), "起运年龄写成整岁，还是几岁几个月");
+    row->addWidget(luckAge);
+    row->addStretch(1);
+    reset = new QPushButton(Q("恢复默认"), this);
+    reset->setObjectName(QStringLiteral("ChartDefaults"));
+    reset->setToolTip(Q("各项排盘方法恢复为默认（出生地不变）"));
+    row->addWidget(reset);
+
+    QObject::connect(region, &QComboBox::activated, this, [this](int) {
+      FillPlaces(region->currentIndex() - 1, -1);
+      Changed();
+    });
+    QObject::connect(place, &QComboBox::activated, this, [this](int) { Changed(); });
+    QObject::connect(search, &QLineEdit::textEdited, this, [this](const QString& text) { Search(text); });
+    QObject::connect(completer, qOverload<const QModelIndex&>(&QCompleter::activated), this,
+                     [this](const QModelIndex& index) { Choose(index.row()); });
+    for (QCheckBox* box : {trueSolar, summerTime})
+      QObject::connect(box, &QCheckBox::toggled, this, [this](bool) { Changed(); });
+    for (QComboBox* list : {jie, zishi, luckAge})
+      QObject::connect(list, &QComboBox::activated, this, [this](int) { Changed(); });
+    QObject::connect(reset, &QPushButton::clicked, this, [this] {
+      Set(Choices().WithDefaultWays());
+      Changed();
+    });
+    FillPlaces(-1, -1);
+  }
+
+  app::ChartChoices Choices() const {
+    app::ChartChoices c;
+    c.region = region->currentIndex() - 1;
+    const int row = place->currentIndex();
+    c.place = c.region >= 0 && row >= 0 ? place->itemData(row).toInt() : -1;  // — is -1
+    c.trueSolar = trueSolar->isChecked();
+    c.summerTime = summerTime->isChecked();
+    c.jie = static_cast<birth::JieSchool>(qMax(0, jie->currentIndex()));
+    c.zishi = static_cast<birth::ZishiSchool>(qMax(0, zishi->currentIndex()));
+    c.luckAge = static_cast<birth::LuckAgeSchool>(qMax(0, luckAge->currentIndex()));
+    return c;
+  }
+
+  // Shows the choices; runs no `changed`.
+  void Set(const app::ChartChoices& c) {
+    const QSignalBlocker b1(trueSolar), b2(summerTime);
+    region->setCurrentIndex(c.region + 1);
+    FillPlaces(c.region, c.place);
+    trueSolar->setChecked(c.trueSolar);
+    summerTime->setChecked(c.summerTime);
+    jie->setCurrentIndex(static_cast<int>(c.jie));
+    zishi->setCurrentIndex(static_cast<int>(c.zishi));
+    luckAge->setCurrentIndex(static_cast<int>(c.luckAge));
+    UpdateEnabled();
+  }
+
+  std::function<void()> changed;
+  QComboBox *region, *place, *jie, *zishi, *luckAge;
+  QLineEdit* search;
+  QCompleter* completer;
+  QCheckBox *trueSolar, *summerTime;
+  QPushButton* reset;
+
+ private:
+  QComboBox* List(const char* name, int width, int dropWidth) {
+    auto* list = new QComboBox(this);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setFixedWidth(width);
+    list->setMaxVisibleItems(24);
+    list->view()->setMinimumWidth(dropWidth);
+    return list;
+  }
+  QComboBox* Ways(const char* name, const std::vector<std::string>& items, const char* tip) {
+    auto* list = new QComboBox(this);
+    list->setObjectName(QString::fromLatin1(name));
+    for (const std::string& item : items) list->addItem(Q(item));
+    list->setToolTip(Q(tip));
+    return list;
+  }
+  QCheckBox* Check(const char* name, const char* caption, const char* tip) {
+    auto* box = new QCheckBox(Q(caption), this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setToolTip(Q(tip));
+    return box;
+  }
+
+  // The places of a region in the town list, `chosen` selected (the first
+  // place when it is not one of them); a dash alone without a region.
+  void FillPlaces(int r, int chosen) {
+    place->clear();
+    for (int p : birth::PlacesOfRegion(r)) place->addItem(Q(birth::PlaceName(p)), p);
+    if (place->count() == 0) place->addItem(QStringLiteral("—"), -1);
+    const int row = place->findData(chosen);
+    place->setCurrentIndex(row >= 0 ? row : 0);
+    UpdateEnabled();
+  }
+
+  void UpdateEnabled() {
+    const bool hasPlace = region->currentIndex() > 0 && place->currentData().toInt() >= 0;
+    place->setEnabled(hasPlace);
+    trueSolar->setEnabled(hasPlace);
+  }
+
+  void Search(const QString& text) {
+    results_ = birth::SearchPlaces(gbk::FromQString(text), 40);
+    QStringList names;
+    for (int p : results_) names << Q(birth::PlaceFullName(p));
+    found->setStringList(names);
+    if (names.isEmpty()) {
+      completer->popup()->hide();
+    } else {
+      // Wider than the box: a name with its province is long.
+      completer->complete(QRect(0, 0, kSearchListWidth, search->height()));
+    }
+  }
+
+  void Choose(int row) {
+    if (row < 0 || row >= static_cast<int>(results_.size())) return;
+    const int p = results_[static_cast<std::size_t>(row)];
+    region->setCurrentIndex(birth::PlaceRegion(p) + 1);
+    FillPlaces(birth::PlaceRegion(p), p);
+    search->clear();
+    Changed();
+  }
+
+  void Changed() {
+    UpdateEnabled();
+    if (changed) changed();
+  }
+
+  QStringListModel* found;
+  std::vector<int> results_;
+};
+
 // The report area: the background picture, the report pane over it (hidden
 // until the first report), the hidden work panes and the bottom strip.
 class ReportArea : public QWidget {
@@ -342,6 +551,20 @@ MainWindow::MainWindow(QWidget* parent)
   column->setSpacing(0);
   panel_ = new InputPanel(central);
   column->addWidget(panel_);
+  chartStrip_ = new ChartStrip(central);
+  column->addWidget(chartStrip_);
+  // The chart choices are remembered between runs, each change at once.
+  chartStrip_->Set(app::ChartChoicesFromSettings([](const std::string& key) -> std::optional<std::string> {
+    QSettings settings = ChartSettings();
+    const QVariant value = settings.value(Q(key));
+    if (!value.isValid()) return std::nullopt;
+    return gbk::FromQString(value.toString());
+  }));
+  chartStrip_->changed = [this] {
+    QSettings settings = ChartSettings();
+    for (const auto& [key, value] : app::ChartChoicesSettings(chartStrip_->Choices()))
+      settings.setValue(Q(key), Q(value));
+  };
 
   auto* band = new QWidget(central);
   auto* bandRow = new QHBoxLayout(band);
@@ -593,6 +816,9 @@ birth::BirthInputPanel MainWindow::PanelInput() const {
 }
 
 std::string MainWindow::SexText() const { return Trimmed(panel_->sex->currentText()); }
+
+app::ChartChoices MainWindow::ChartChoices() const { return chartStrip_->Choices(); }
+birth::ChartSetup MainWindow::ChartSetup() const { return chartStrip_->Choices().Setup(); }
 
 
 void MainWindow::showEvent(QShowEvent* event) {

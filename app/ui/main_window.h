@@ -12,6 +12,7 @@
 
 #include "birth/birth_input.h"
 #include "app/core/command_map.h"
+#include "app/core/main_form.h"
 #include "app/core/report_document.h"
 #include "textdb/query.h"
 
@@ -27,6 +28,7 @@ namespace ui {
 
 class ReportMemo;
 class InputPanel;
+class ChartStrip;
 class ReportArea;
 
 class MainWindow : public QMainWindow {
@@ -43,6 +45,10 @@ class MainWindow : public QMainWindow {
   // the sex, which the reports read themselves; trimmed GBK.
   birth::BirthInputPanel PanelInput() const;
   std::string SexText() const;
+  // The birth place and the ways of setting up the chart, as the strip under
+  // the input panel shows them, and the setup the chart reports count with.
+  app::ChartChoices ChartChoices() const;
+  birth::ChartSetup ChartSetup() const;
   birth::BirthRecord& Record() { return record_; }
 
   // The main window's two queries, connected to the main text database when
@@ -87,6 +93,7 @@ class MainWindow : public QMainWindow {
   QPlainTextEdit* memo1_ = nullptr;
   QPlainTextEdit* memoShensha_ = nullptr;
   InputPanel* panel_ = nullptr;
+  ChartStrip* chartStrip_ = nullptr;
   ReportArea* area_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   QComboBox* cbFont_ = nullptr;

@@ -41,6 +41,9 @@ GENERATORS = {
     # is compared, so the list of outputs may stay empty.
     "topic_palm": (
         "tools/topic_art/palm/gen_topic_pictures.py", ["{root}/data/topics"], [], []),
+    # The gazetteer of birth places, from the GeoNames packages of Debian.
+    "places": (
+        "tools/gazetteer/gen_places.py", ["--out", "{root}"], [], ["birth/place_table.cpp"]),
     "shensha": (
         "tools/gen_shensha.py", ["{root}/data/shensha"], [],
         ["data/shensha/%s.txt" % n
@@ -70,8 +73,9 @@ def check(name, source, work):
     run = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     regenerate = "regenerate with: python3 %s   (from %s)" % (script, source)
     if run.returncode != 0:
-        print("%s failed (exit %d):\n%s\n(the generators need python3, and the character"
-              " tables the packages unicode-data and opencc: ./dev installs them)"
+        print("%s failed (exit %d):\n%s\n(the generators need python3, the character"
+              " tables the packages unicode-data and opencc, the gazetteer libgeonames0,"
+              " libgeonames-common, iso-codes, opencc and libglib2.0-bin: ./dev installs them)"
               % (script, run.returncode, run.stdout.decode("utf-8", "replace")))
         return False
     # Every file the generator wrote is compared, a new one too.
