@@ -67,7 +67,11 @@ TEST_F(ChartWindowTest, PlaceChosenByProvinceAndTown) {
   EXPECT_TRUE(window_->ChartSetup().IsDefault());
   EXPECT_FALSE(Child<QCheckBox>("TrueSolar")->isEnabled());
   auto* region = Child<QComboBox>("PlaceRegion");
-  EXPECT_EQ(region->count(), birth::PlaceRegionCount() + 1);
+  // 不选, the provinces, a line, the countries.
+  EXPECT_EQ(region->count(), birth::PlaceRegionCount() + 2);
+  EXPECT_EQ(G(region->itemText(34)), "澳门");
+  EXPECT_TRUE(region->itemText(35).isEmpty());
+  EXPECT_FALSE(region->itemData(35).isValid());
 
   Pick("PlaceRegion", "新疆");
   auto* town = Child<QComboBox>("PlaceTown");

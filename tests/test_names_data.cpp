@@ -154,7 +154,7 @@ TEST(StrokeTable, NameDialogOffersCharactersFitForNames) {
   // or negative words; grammatical words; measure words; odd everyday words.
   for (const char* c : {"咎", "昏", "炕", "爸", "姥", "娩", "娠", "耗", "弱", "冤", "缺", "寂", "痉", "窘",
                         "闷", "荒", "弃", "愁", "烦", "乱", "输", "撕", "奠", "碑", "魂", "手", "眼", "父",
-                        "姐", "孙", "又", "其", "是", "嘿", "斤", "件", "桶", "钞"}) {
+                        "姐", "孙", "又", "其", "是", "嘿", "斤", "件", "桶", "钞", "巾", "市"}) {
     const int n = Strokes(c);
     ASSERT_GT(n, 0) << Show(c);
     EXPECT_FALSE(gbk::Contains(firstRow(n), c)) << Show(c) << " offered for " << n;
@@ -163,9 +163,9 @@ TEST(StrokeTable, NameDialogOffersCharactersFitForNames) {
   // name characters among them (松龄, 伯温, 叔夜, 耀祖).
   // So do the common name characters whose English gloss misleads (飞 and
   // 腾 "fly", 雪 "wipe away shame", 孝 "mourning") and those outside the
-  // most common level (馨 倩 懿).
+  // most common level (馨 倩 懿 铎 璨 曜).
   for (const char* c : {"明", "华", "婉", "涛", "静", "鑫", "骥", "艳", "鸾", "龄", "伯", "叔", "祖", "飞", "雪",
-                        "思", "逸", "馨", "倩", "懿", "孝", "腾", "凌", "鸣", "默"})
+                        "思", "逸", "馨", "倩", "懿", "孝", "腾", "凌", "鸣", "默", "羡", "铎", "璨", "曜", "霆"})
     EXPECT_TRUE(gbk::Contains(firstRow(Strokes(c)), c)) << Show(c);
 }
 

@@ -46,6 +46,11 @@ TABLE = os.path.join(HERE, "sancai_table.tsv")
 PARAGRAPHS = os.path.join(HERE, "sancai_paragraphs.tsv")
 
 GRADE = {"大吉": 1, "吉": 2, "吉多凶少": 3, "吉凶参半": 4, "凶多吉少": 5, "凶": 6, "大凶": 7}
+# Words of a fortunate configuration, which a text of a bad grade (凶多吉少,
+# 凶, 大凶) must not use, so that a grade changed in the table cannot leave
+# its old praise behind.
+FORTUNATE = ("大吉", "上佳", "名利双收", "名利可期", "福禄双全", "福寿俱全", "多顺少逆", "可获大成",
+             "大有发展", "家道兴旺", "晚景丰足", "晚景安乐")
 READING_LENGTH = (125, 175)  # characters of a sancai reading
 PARAGRAPH_LENGTH = (140, 180)  # characters of a sancai2009 paragraph
 
@@ -97,12 +102,24 @@ def read_table():
     return table
 
 
+def check_agrees(where, key, verdict, text):
+    """A text names no grade but its own, and a bad grade no good fortune."""
+    for word in GRADE:
+        if len(word) == 4 and word in text and word != verdict:
+            sys.exit(f"{where}: the text of {key} ({verdict}) speaks of {word}")
+    if GRADE[verdict] >= GRADE["凶多吉少"]:
+        for word in FORTUNATE:
+            if word in text:
+                sys.exit(f"{where}: the text of {key} ({verdict}) promises {word}")
+
+
 def sancai_reading(key, row):
     h, p, e = key
     text = f"【{row['verdict']}】天格属{h}，人格属{p}，地格属{e}：{row['remark']}。{row['explanation']}"
     if not READING_LENGTH[0] <= len(text) <= READING_LENGTH[1]:
         sys.exit(f"{TABLE}: the reading of {key} has {len(text)} characters, "
                  f"not {READING_LENGTH[0]} to {READING_LENGTH[1]}")
+    check_agrees(TABLE, key, row["verdict"], text[text.index("：") + 1:])
     return text
 
 
@@ -171,6 +188,8 @@ def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "data", "VelFile")
     table = read_table()
     paragraphs = read_paragraphs()
+    for k in keys():
+        check_agrees(PARAGRAPHS, k, table[k]["verdict"], paragraphs[k])
     write(os.path.join(out, "sancai.tsv"), ["title:text", "djc:int", "content:text:S"],
           "Grade (1 best to 7) and reading of each three-talent key",
           [[k, str(GRADE[table[k]["verdict"]]), sancai_reading(k, table[k])] for k in keys()])

@@ -303,8 +303,13 @@ class ChartStrip : public QWidget {
 
     row->addWidget(new QLabel(Q("出生地"), this));
     region = List("PlaceRegion", 74, 150);
-    region->addItem(Q("不选"));
-    for (int r = 0; r < birth::PlaceRegionCount(); ++r) region->addItem(Q(birth::RegionShortName(r)));
+    // China's provinces, then a line, then the countries; each item carries
+    // its region's number.
+    region->addItem(Q("不选"), -1);
+    for (int r = 0; r < birth::PlaceRegionCount(); ++r) {
+      if (r > 0 && birth::RegionIsChina(r - 1) && !birth::RegionIsChina(r)) region->insertSeparator(region->count());
+      region->addItem(Q(birth::RegionShortName(r)), r);
+    }
     row->addWidget(region);
     place = List("PlaceTown", 96, 170);
     row->addWidget(place);
@@ -344,7 +349,7 @@ class ChartStrip : public QWidget {
     row->addWidget(reset);
 
     QObject::connect(region, &QComboBox::activated, this, [this](int) {
-      FillPlaces(region->currentIndex() - 1, -1);
+      FillPlaces(Region(), -1);
       Changed();
     });
     QObject::connect(place, &QComboBox::activated, this, [this](int) { Changed(); });
@@ -364,7 +369,7 @@ class ChartStrip : public QWidget {
 
   app::ChartChoices Choices() const {
     app::ChartChoices c;
-    c.region = region->currentIndex() - 1;
+    c.region = Region();
     const int row = place->currentIndex();
     c.place = c.region >= 0 && row >= 0 ? place->itemData(row).toInt() : -1;  // — is -1
     c.trueSolar = trueSolar->isChecked();
@@ -378,7 +383,7 @@ class ChartStrip : public QWidget {
   // Shows the choices; runs no `changed`.
   void Set(const app::ChartChoices& c) {
     const QSignalBlocker b1(trueSolar), b2(summerTime);
-    region->setCurrentIndex(c.region + 1);
+    SelectRegion(c.region);
     FillPlaces(c.region, c.place);
     trueSolar->setChecked(c.trueSolar);
     summerTime->setChecked(c.summerTime);
@@ -418,6 +423,13 @@ class ChartStrip : public QWidget {
     return box;
   }
 
+  // The region chosen, -1 for none.
+  int Region() const {
+    const QVariant r = region->currentData();
+    return r.isValid() ? r.toInt() : -1;
+  }
+  void SelectRegion(int r) { region->setCurrentIndex(qMax(0, region->findData(r))); }
+
   // The places of a region in the town list, `chosen` selected (the first
   // place when it is not one of them); a dash alone without a region.
   void FillPlaces(int r, int chosen) {
@@ -430,7 +442,7 @@ class ChartStrip : public QWidget {
   }
 
   void UpdateEnabled() {
-    const bool hasPlace = region->currentIndex() > 0 && place->currentData().toInt() >= 0;
+    const bool hasPlace = Region() >= 0 && place->currentData().toInt() >= 0;
     place->setEnabled(hasPlace);
     trueSolar->setEnabled(hasPlace);
   }
@@ -451,7 +463,7 @@ class ChartStrip : public QWidget {
   void Choose(int row) {
     if (row < 0 || row >= static_cast<int>(results_.size())) return;
     const int p = results_[static_cast<std::size_t>(row)];
-    region->setCurrentIndex(birth::PlaceRegion(p) + 1);
+    SelectRegion(birth::PlaceRegion(p));
     FillPlaces(birth::PlaceRegion(p), p);
     search->clear();
     Changed();
