@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 
+#include "almanac/xieji_rules.h"
 #include "calendar/ganzhi.h"
 #include "platform/gbk.h"
 #include "textdb/connection.h"
@@ -103,6 +104,49 @@ int BranchOfPillar(const std::string& pillar) {
   return stem >= 0 && branch >= 0 && stem % 2 == branch % 2 ? branch : -1;
 }
 
+// The words of a list, in order.
+std::vector<std::string> Words(const std::string& list) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (start < list.size()) {
+    std::size_t end = list.find(' ', start);
+    if (end == std::string::npos) end = list.size();
+    if (end > start) out.push_back(list.substr(start, end - start));
+    start = end + 1;
+  }
+  return out;
+}
+
+// The printed words of a list that name no activity.
+bool IsNoActivity(const std::string& word) {
+  return word == "诸事不宜" || word == "诸事不忌" || word == "馀事勿取" || word == "无";
+}
+
+std::string OrNone(const std::string& names) { return names.empty() ? "无" : names; }
+
+// What the manual's rules need of a day: its jie month and pillar (from
+// 岁次) and its spirits (column xieji).
+struct Ruled {
+  DayFacts facts;
+  SpiritSet spirits;
+};
+std::optional<Ruled> RuledDay(const std::string& suici, const std::string& xieji) {
+  const std::optional<SpiritSet> spirits = SpiritsOfText(xieji);
+  // 岁次: year, month and day pillars, each followed by 年, 月, 日.
+  const std::vector<std::string> pillars = Words(suici);
+  if (!spirits || pillars.size() != 3 || pillars[1].size() != 6 || pillars[2].size() != 6) return std::nullopt;
+  const int monthBranch = BranchOfPillar(pillars[1].substr(0, 4));
+  int day = -1;
+  for (int p = 0; p < 60; ++p)
+    if (pillars[2].compare(0, 4, PillarName(p)) == 0) day = p;
+  if (monthBranch < 0 || day < 0) return std::nullopt;
+  Ruled r;
+  r.facts.month = (monthBranch + 10) % 12 + 1;  // 寅 is the first month
+  r.facts.pillar = day;
+  r.spirits = *spirits;
+  return r;
+}
+
 // The day spirit: the last word of the overview text.
 std::string LastWord(const std::string& text) {
   const std::size_t blank = text.find_last_of(' ');
@@ -138,6 +182,7 @@ std::optional<Entry> LookupDay(textdb::Query& query, const std::string& dateText
         Entry e;
         e.nn = TrimmedField(q, "nn");
         for (const Column& c : kColumns) e.*c.value = TrimmedField(q, c.name);
+        if (const textdb::Field* xieji = q.FindField("xieji")) e.xieji = gbk::Trim(xieji->AsString());
         return e;
       });
 }
@@ -221,26 +266,85 @@ bool AlmanacDialog::Run() {
   return true;
 }
 
-std::string RangeStatement(platform::DateValue from, platform::DateValue to) {
-  return "Select gn,nn,yi,ji from huangdao where gn >= #" + platform::FormatDate(from) + "# and gn <= #" +
-         platform::FormatDate(to) + "# order by gn";
+std::string RangeStatement(platform::DateValue from, platform::DateValue to, Tradition tradition) {
+  const char* columns = tradition == Tradition::kXieji ? "gn,nn,suici,xieji" : "gn,nn,yi,ji";
+  return std::string("Select ") + columns + " from huangdao where gn >= #" + platform::FormatDate(from) +
+         "# and gn <= #" + platform::FormatDate(to) + "# order by gn";
 }
 
 std::string ActivityWord(const std::string& typed) { return typed == "立卷" ? "立券" : typed; }
 
-std::vector<FoundDay> FindDays(const std::string& typed, platform::DateValue from, platform::DateValue to) {
+std::vector<FoundDay> FindDays(const std::string& typed, platform::DateValue from, platform::DateValue to,
+                               Tradition tradition) {
   const std::string activity = ActivityWord(typed);
+  const int ruled = ActivityOfName(activity);
+  if (tradition == Tradition::kXieji && ruled < 0) return {};
   textdb::Query query(textdb::BirthDbConnection());
-  query.SetSql(RangeStatement(from, to));
+  query.SetSql(RangeStatement(from, to, tradition));
   query.Open();
   std::vector<FoundDay> days;
   for (; !query.Eof(); query.Next()) {
-    const std::string yi = TrimmedField(query, "yi");
-    if (!ListNames(yi, activity) || ListNames(TrimmedField(query, "ji"), activity)) continue;
+    std::string yi;
+    if (tradition == Tradition::kXieji) {
+      const std::optional<Ruled> day = RuledDay(TrimmedField(query, "suici"), TrimmedField(query, "xieji"));
+      if (!day) continue;
+      const Verdict v = Judge(day->facts, day->spirits);
+      if (!v.yi[ruled]) continue;
+      yi = ActivityList(v.yi);
+    } else {
+      yi = TrimmedField(query, "yi");
+      if (!ListNames(yi, activity) || ListNames(TrimmedField(query, "ji"), activity)) continue;
+    }
     days.push_back({query.FieldByName("gn").AsDateTime(), LastWord(TrimmedField(query, "nn")), yi});
   }
   query.Close();
   return days;
+}
+
+const std::vector<std::string>& TraditionNames() {
+  static const std::vector<std::string> names = {"tongshu", "xieji"};
+  return names;
+}
+
+std::optional<Entry> XiejiEntry(const Entry& entry) {
+  const std::optional<Ruled> day = RuledDay(entry.suici, entry.xieji);
+  if (!day) return std::nullopt;
+  const Verdict v = Judge(day->facts, day->spirits);
+  Entry e = entry;
+  e.jsyq = SpiritList(day->spirits, SpiritKind::kLucky);
+  e.xsyq = SpiritList(day->spirits, SpiritKind::kUnlucky);
+  e.yi = v.yi.none() ? "诸事不宜" : ActivityList(v.yi);
+  e.ji = v.ji.none() ? "诸事不忌" : ActivityList(v.ji);
+  return e;
+}
+
+std::vector<std::string> WhyLines(const Entry& entry, Tradition tradition) {
+  const std::optional<Ruled> day = RuledDay(entry.suici, entry.xieji);
+  if (!day) return {};
+  const std::optional<Entry> shown = tradition == Tradition::kXieji ? XiejiEntry(entry) : entry;
+  std::vector<std::string> lines;
+  lines.push_back(tradition == Tradition::kXieji ? "依据（协纪辨方书）：" : "依据（通书所印，对照协纪辨方书之推断）：");
+  for (const auto& [list, printed] : {std::pair{&shown->yi, "宜"}, std::pair{&shown->ji, "忌"}}) {
+    for (const std::string& word : Words(*list)) {
+      if (IsNoActivity(word)) continue;
+      std::string line = printed + word + "　";
+      const int a = ActivityOfName(word);
+      if (a < 0) {
+        lines.push_back(line + "协纪：用事之中无此项，不作推断");
+        continue;
+      }
+      const Reason r = Explain(day->facts, day->spirits, a);
+      const char* note = r.note == Reason::Note::kYi ? "宜" : r.note == Reason::Note::kJi ? "忌" : "不注";
+      if (tradition == Tradition::kTongshu) line += std::string("协纪：") + note + "　";
+      line += "建除：" + std::string(JianChuName(r.officer)) + "日　宜神：" + OrNone(r.favouring) + "　忌神：" +
+              OrNone(r.forbidding);
+      if (!r.lifted.empty()) line += "　已解：" + r.lifted;
+      line += "　依据：" + r.rule;
+      if (tradition == Tradition::kTongshu && note != std::string(printed)) line += "　※两说不合";
+      lines.push_back(line);
+    }
+  }
+  return lines;
 }
 
 }  // namespace almanac

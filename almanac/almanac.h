@@ -51,7 +51,29 @@ struct Entry {
   std::string yi;      // 宜
   std::string xsyq;    // 凶神宜忌
   std::string ji;      // 忌
+  std::string xieji;   // the spirits the manual's rules find (SpiritsText), empty if none stored
 };
+
+// The two traditions of the lists: the popular almanac as printed (the
+// table's own columns), and the rules of the 1741 manual (协纪辨方书),
+// worked out from the day's spirits.
+enum class Tradition { kTongshu, kXieji };
+// "tongshu" and "xieji", the names the command line takes.
+const std::vector<std::string>& TraditionNames();
+
+// The entry with the lucky and unlucky spirits and the favourable and
+// unfavourable activities the manual's rules give the day; nullopt when the
+// row holds no readable spirits or 岁次.
+std::optional<Entry> XiejiEntry(const Entry& entry);
+
+// Why each activity of the day's 宜 and 忌 stands there: a first line naming
+// the tradition, then one line an activity, 宜 first.  For the manual's
+// rules: the 建除 officer, the spirits that favour and forbid it, those
+// whose taboo lapses, and the rule of precedence that decided.  For the
+// printed almanac: the manual's reading of the same activity beside the
+// printed verdict, marked where the two disagree.  Empty when the row holds
+// no readable spirits.
+std::vector<std::string> WhyLines(const Entry& entry, Tradition tradition);
 
 // The statement of one day: the date text as typed goes between the two #
 // of a date literal.  The caller has checked that it names a date.
@@ -131,10 +153,12 @@ struct FoundDay {
 // misprint of 立券 that older almanacs and our own lists carried) is 立券.
 std::string ActivityWord(const std::string& typed);
 // The statement over the days from `from` to `to`, in date order.
-std::string RangeStatement(platform::DateValue from, platform::DateValue to);
+std::string RangeStatement(platform::DateValue from, platform::DateValue to, Tradition tradition = Tradition::kTongshu);
 // Every day from `from` to `to` whose 宜 names the activity and whose 忌 does
 // not, in date order, read with one statement over the range.  Throws
 // textdb::DbError.
-std::vector<FoundDay> FindDays(const std::string& activity, platform::DateValue from, platform::DateValue to);
+// By the manual's rules, only its own activities are found.
+std::vector<FoundDay> FindDays(const std::string& activity, platform::DateValue from, platform::DateValue to,
+                               Tradition tradition = Tradition::kTongshu);
 
 }  // namespace almanac

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "almanac/almanac.h"
+#include "almanac/xieji_rules.h"
 #include "cli/command.h"
 #include "cli/json.h"
 #include "cli/shared.h"
@@ -13,6 +14,10 @@
 #include "textdb/query.h"
 
 namespace {
+
+almanac::Tradition TraditionOf(const cli::Args& args) {
+  return args.Text("tradition") == "xieji" ? almanac::Tradition::kXieji : almanac::Tradition::kTongshu;
+}
 
 // The twelve periods of the day, 子 first, one TAB-separated line each.
 int RunHours(const cli::Args& args, textdb::Query& query, const almanac::Entry& entry) {
@@ -47,36 +52,50 @@ int RunDay(const cli::Args& args) {
   const std::optional<almanac::Entry> entry = almanac::LookupDay(query, dateText);
   if (!entry) throw cli::UsageError{"黄历中没有 " + cli::Shown(dateText) + " 的记录"};
   if (args.Has("hours")) return RunHours(args, query, *entry);
-  const std::string overview = almanac::OverviewLine(dateText, *entry);
-  const std::vector<std::string> memo = almanac::MemoLines(*entry);
+  const almanac::Tradition tradition = TraditionOf(args);
+  const std::optional<almanac::Entry> shown =
+      tradition == almanac::Tradition::kXieji ? almanac::XiejiEntry(*entry) : entry;
+  if (!shown) throw cli::Incomplete{"黄历中 " + dateText + " 一行没有协纪辨方书推断所需的神煞"};
+  const std::vector<std::string> why =
+      args.Has("why") ? almanac::WhyLines(*entry, tradition) : std::vector<std::string>{};
+  if (args.Has("why") && why.empty())
+    throw cli::Incomplete{"黄历中 " + dateText + " 一行没有协纪辨方书推断所需的神煞"};
+  const std::string overview = almanac::OverviewLine(dateText, *shown);
+  const std::vector<std::string> memo = almanac::MemoLines(*shown);
   if (args.Json()) {
-    cli::OutJson(cli::Json::Object()
+    cli::Json document = cli::Json::Object();
+    document
                      .Set("date", platform::FormatDate(args.Date("FROM")))
-                     .Set("overview", entry->nn)
-                     .Set("ganzhi", entry->suici)
-                     .Set("fetus_god", entry->tszf)
-                     .Set("five_phases", entry->wuhang)
-                     .Set("clash", entry->cong)
-                     .Set("pengzu", entry->pzbj)
-                     .Set("good_spirits", cli::Json::Words(entry->jsyq))
-                     .Set("favourable", cli::Json::Words(entry->yi))
-                     .Set("bad_spirits", cli::Json::Words(entry->xsyq))
-                     .Set("unfavourable", cli::Json::Words(entry->ji))
+                     .Set("overview", shown->nn)
+                     .Set("ganzhi", shown->suici)
+                     .Set("fetus_god", shown->tszf)
+                     .Set("five_phases", shown->wuhang)
+                     .Set("clash", shown->cong)
+                     .Set("pengzu", shown->pzbj)
+                     .Set("good_spirits", cli::Json::Words(shown->jsyq))
+                     .Set("favourable", cli::Json::Words(shown->yi))
+                     .Set("bad_spirits", cli::Json::Words(shown->xsyq))
+                     .Set("unfavourable", cli::Json::Words(shown->ji))
                      .Set("lines", cli::Json::Strings([&] {
                             std::vector<std::string> lines{overview};
                             lines.insert(lines.end(), memo.begin(), memo.end());
                             return lines;
-                          }())));
+                          }()));
+    if (args.Has("why")) document.Set("why", cli::Json::Strings(why));
+    cli::OutJson(document);
     return 0;
   }
   cli::Out(overview);
   for (const std::string& line : memo) cli::Out(line);
+  if (!why.empty()) cli::Out("");
+  for (const std::string& line : why) cli::Out(line);
   return 0;
 }
 
 int RunFind(const cli::Args& args) {
   const std::string activity = args.Text("find");
-  const std::vector<almanac::FoundDay> days = almanac::FindDays(activity, cli::RangeFrom(args), cli::RangeTo(args));
+  const std::vector<almanac::FoundDay> days =
+      almanac::FindDays(activity, cli::RangeFrom(args), cli::RangeTo(args), TraditionOf(args));
   if (args.Json()) {
     cli::Json found = cli::Json::Array();
     for (const almanac::FoundDay& day : days)
@@ -101,6 +120,9 @@ int RunAlmanac(const cli::Args& args) { return args.Has("find") ? RunFind(args) 
 
 void CheckAlmanac(const cli::Args& args) {
   if (args.Has("find") && args.Has("hours")) throw cli::UsageError{"--hours 只用于查一天，不能与 --find 同用"};
+  if (args.Has("find") && args.Has("why")) throw cli::UsageError{"--why 只用于查一天，不能与 --find 同用"};
+  if (args.Has("hours") && (args.Has("why") || args.Has("tradition")))
+    throw cli::UsageError{"--hours 写出的是十二时辰，不与 --why、--tradition 同用"};
   if (!args.Has("find")) {
     if (args.Has("TO")) throw cli::UsageError{"只查一天时只写一个日期；查一段日子请用 --find 事项 起 止"};
     return;
@@ -109,6 +131,9 @@ void CheckAlmanac(const cli::Args& args) {
   if (activity.empty() || activity.find(' ') != std::string::npos)
     throw cli::UsageError{"--find 的事项须为“宜”里的一项，如“嫁娶”，不含空格"};
   if (!args.Has("TO")) throw cli::UsageError{"缺少参数：止（--find 事项 起 止）"};
+  if (TraditionOf(args) == almanac::Tradition::kXieji && almanac::ActivityOfName(almanac::ActivityWord(activity)) < 0)
+    throw cli::UsageError{"协纪辨方书的用事里没有" + cli::Quoted(activity) + "，可查的事项有：" +
+                          almanac::ActivityList(almanac::ActivitySet().set())};
   cli::CheckRange(args);
 }
 
@@ -118,12 +143,17 @@ const cli::Registrar almanacCommand({
     .description = "zorvath-cli almanac 日期：写出黄历窗口的当日统览一行与测算结果的十七行。\n"
                    "zorvath-cli almanac 日期 --hours：这一天的十二时辰，子时起每个时辰一行，以 TAB 分隔：\n"
                    "时辰、时辰干支、值神、黄道或黑道、吉凶、冲、煞、宜、忌。\n"
+                   "--tradition xieji 时，吉神、凶神与宜忌依协纪辨方书推断；--why 在其后逐项写出依据。\n"
                    "zorvath-cli almanac --find 事项 起 止：从起到止每个“宜”里有这一事项而“忌”里没有的日子，\n"
                    "每天一行，以 TAB 分隔：日期、值日神煞与“宜”的全部事项。一天也没有时退出码为 1。",
     .positionals = {cli::DateParam("FROM", "日期", "要查的日子；有 --find 时为第一天").Required(),
                     cli::DateParam("TO", "止", "有 --find 时为最后一天")},
     .options = {cli::GbkParam("find", "事项", 0, "查宜做这件事的日子，如“嫁娶”"),
-                cli::FlagParam("hours", "写出这一天十二时辰的吉凶与宜忌")},
+                cli::FlagParam("hours", "写出这一天十二时辰的吉凶与宜忌"),
+                cli::ChoiceParam("tradition", almanac::TraditionNames(),
+                                 "宜忌依通书所印（tongshu）还是依协纪辨方书推断（xieji）")
+                    .Default("tongshu"),
+                cli::FlagParam("why", "在黄历之后写出宜忌每一项的依据：神煞、建除与宜忌相遇时的取舍")},
     .run = RunAlmanac,
     .check = CheckAlmanac,
 });

@@ -1,5 +1,6 @@
 // zorvath-cli: every reading and calendar operation on the command line.
 #include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -201,6 +202,9 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Output past a file-size limit (ulimit -f) is a failed write with a
+  // message and exit code 1, like a full disk, not the end of the process.
+  std::signal(SIGXFSZ, SIG_IGN);
   static char stdoutBuffer[1 << 16];
   std::setvbuf(stdout, stdoutBuffer, _IOFBF, sizeof stdoutBuffer);
   StderrNotifier notifier;

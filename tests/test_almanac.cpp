@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,56 @@ TEST(AlmanacOnTheBuiltTable, PrintedListsAndHoursOfADay) {
   EXPECT_EQ(almanac::HourLine(hours[0]), "子\t甲子\t金匮\t黄道\t吉\t(戊午)马\t南\t祈福 订婚 嫁娶 开市 安葬\t造船 乘船");
   EXPECT_EQ(almanac::HourLine(hours[2]),
             "寅\t丙寅\t白虎\t黑道\t凶\t(庚申)猴\t北\t祭祀 祈福 酬神 订婚 嫁娶 出行 求财 入宅 安葬 赴任\t上梁 盖屋 入殓");
+}
+
+// The same day by the manual's rules, and the reasons of both traditions:
+// every activity of the rules' own vocabulary names the spirits behind it.
+TEST(AlmanacOnTheBuiltTable, TwoTraditionsAndTheirReasons) {
+  textdb::Query query(textdb::BirthDbConnection());
+  const std::optional<almanac::Entry> entry = almanac::LookupDay(query, "2014-02-22");
+  ASSERT_TRUE(entry);
+  const std::optional<almanac::Entry> ruled = almanac::XiejiEntry(*entry);
+  ASSERT_TRUE(ruled);
+  EXPECT_EQ(ruled->suici, entry->suici);
+  EXPECT_EQ(ruled->cong, entry->cong);
+  EXPECT_NE(ruled->yi, entry->yi);
+  EXPECT_FALSE(ruled->jsyq.empty());
+
+  auto has = [](const std::string& line, const char* part) { return line.find(part) != std::string::npos; };
+  for (almanac::Tradition t : {almanac::Tradition::kTongshu, almanac::Tradition::kXieji}) {
+    const almanac::Entry& shown = t == almanac::Tradition::kXieji ? *ruled : *entry;
+    const std::vector<std::string> why = almanac::WhyLines(*entry, t);
+    ASSERT_FALSE(why.empty());
+    std::size_t listed = 0;  // the activities of 宜 and 忌, not 诸事不宜 or 无
+    for (const std::string* list : {&shown.yi, &shown.ji}) {
+      std::istringstream words(*list);
+      for (std::string w; words >> w;) listed += w != "诸事不宜" && w != "诸事不忌" && w != "馀事勿取" && w != "无";
+    }
+    EXPECT_EQ(why.size(), 1 + listed);
+    for (std::size_t i = 1; i < why.size(); ++i) {
+      const std::string& line = why[i];
+      SCOPED_TRACE(line);
+      EXPECT_TRUE(line.rfind("宜", 0) == 0 || line.rfind("忌", 0) == 0);
+      if (has(line, "用事之中无此项")) {
+        EXPECT_EQ(t, almanac::Tradition::kTongshu);
+        continue;
+      }
+      EXPECT_TRUE(has(line, "建除："));
+      EXPECT_FALSE(has(line, "宜神：无") && has(line, "忌神：无")) << "no spirit named";
+      EXPECT_TRUE(has(line, "依据："));
+      if (t == almanac::Tradition::kTongshu) {
+        // Marked exactly where the rules' reading differs from the print.
+        const std::string printed = line.substr(0, 2);
+        EXPECT_EQ(has(line, "※两说不合"), !has(line, ("协纪：" + printed + "　").c_str()));
+      }
+    }
+  }
+  // The rules forbid 嫁娶 on this 甲子 day that the almanacs favour it on.
+  const std::vector<std::string> why = almanac::WhyLines(*entry, almanac::Tradition::kTongshu);
+  bool marriage = false;
+  for (const std::string& line : why)
+    if (line.rfind("宜嫁娶", 0) == 0) marriage = has(line, "协纪：忌") && has(line, "※两说不合");
+  EXPECT_TRUE(marriage);
 }
 
 TEST(AlmanacTexts, GlossaryAndDropDownItems) {

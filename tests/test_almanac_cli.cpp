@@ -80,7 +80,8 @@ class AlmanacCli : public ::testing::Test {
               " '甲不开仓财物耗散 子不问卜自惹祸殃', '天恩 民日', '祭祀 祈福 嫁娶', '灾煞 天火', '动土 破土');"
               "insert into huangdao values ('2024-03-07 00:00:00', '农历正月廿七 星期四 青龙(黄道)',"
               " '甲辰年 丁卯月 丙寅日', '厨灶炉 外正南', '炉中火 定执位', '冲猴(庚申)煞北',"
-              " '丙不修灶必见灾殃 寅不祭祀神鬼不尝', '天德 月德', '嫁娶 纳采 开市', '五虚', '祭祀');");
+              " '丙不修灶必见灾殃 寅不祭祀神鬼不尝', '天德 月德', '嫁娶 纳采 开市', '五虚', '祭祀');"
+              "alter table huangdao add column xieji TEXT;");
     // The twelve periods of 甲子, stored 亥 first; 丙寅 lacks its 亥.
     std::string hours =
         "create table shichen (day_ganzhi TEXT, hour_branch TEXT, hour_ganzhi TEXT, tianshen TEXT, "
@@ -138,6 +139,54 @@ TEST_F(AlmanacCli, TwelveHoursOfADay) {
   EXPECT_NE(partial.err.find("丙寅"), std::string::npos) << gbk::ToUtf8(partial.err);
   // The hours belong to one day, not to a search.
   EXPECT_EQ(RunCli(program_, {"almanac", "--find", "嫁娶", "2024-1-1", "2024-12-31", "--hours"}).status, 2);
+}
+
+// The two traditions and the reasons, on the shipped table.
+TEST(AlmanacCliTraditions, RulesOfTheManualAndTheReasons) {
+  const auto printed = RunCli(kBuiltCli, {"almanac", "2014-2-22"});
+  const auto ruled = RunCli(kBuiltCli, {"almanac", "2014-2-22", "--tradition", "xieji"});
+  ASSERT_EQ(printed.status, 0);
+  ASSERT_EQ(ruled.status, 0) << gbk::ToUtf8(ruled.err);
+  EXPECT_NE(printed.out.find("宜:嫁娶 祭祀 开光"), std::string::npos);
+  EXPECT_EQ(ruled.out.find("宜:嫁娶 祭祀 开光"), std::string::npos);
+  // Only the lists differ: the first eleven lines are the same.
+  auto head = [](const std::string& text) {
+    std::size_t pos = 0;
+    for (int n = 0; n < 11; ++n) pos = text.find('\n', pos) + 1;
+    return text.substr(0, pos);
+  };
+  EXPECT_EQ(head(printed.out), head(ruled.out));
+
+  const auto why = RunCli(kBuiltCli, {"almanac", "2014-2-22", "--why"});
+  EXPECT_EQ(why.status, 0);
+  EXPECT_EQ(why.out.substr(0, printed.out.size()), printed.out);
+  EXPECT_NE(why.out.find("\n宜嫁娶　协纪：忌　"), std::string::npos) << gbk::ToUtf8(why.out);
+  EXPECT_NE(why.out.find("\n宜祭祀　协纪：宜　"), std::string::npos) << gbk::ToUtf8(why.out);
+
+  const auto found = RunCli(kBuiltCli, {"almanac", "--find", "嫁娶", "2024-1-1", "2024-1-31", "--tradition", "xieji"});
+  EXPECT_EQ(found.status, 0);
+  EXPECT_NE(found.out.find("嫁娶"), std::string::npos);
+  // What the manual's rules do not name cannot be sought by them; the
+  // reasons and the hours belong to one day.
+  for (const std::vector<std::string>& bad :
+       {std::vector<std::string>{"almanac", "--find", "会亲友", "2024-1-1", "2024-1-31", "--tradition", "xieji"},
+        {"almanac", "--find", "嫁娶", "2024-1-1", "2024-1-31", "--why"},
+        {"almanac", "2024-1-1", "--hours", "--why"},
+        {"almanac", "2024-1-1", "--hours", "--tradition", "xieji"},
+        {"almanac", "2024-1-1", "--tradition", "gregorian"}}) {
+    const auto r = RunCli(kBuiltCli, bad);
+    EXPECT_EQ(r.status, 2) << bad.back();
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+TEST_F(AlmanacCli, ReasonsNeedTheStoredSpirits) {
+  // The fixture's rows hold no spirits of the manual: the entry prints, the
+  // reasons cannot, and that is a failure.
+  const auto r = RunCli(program_, {"almanac", "2024-3-5", "--why"});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_FALSE(r.err.empty());
+  EXPECT_EQ(RunCli(program_, {"almanac", "2024-3-5", "--tradition", "xieji"}).status, 1);
 }
 
 TEST_F(AlmanacCli, MessagesAndDaysWithoutARow) {

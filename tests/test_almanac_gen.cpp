@@ -176,6 +176,55 @@ TEST(AlmanacVerdict, GradesOfKnownDays) {
   }
 }
 
+TEST(AlmanacVerdict, EveryNotedActivityHasItsSpiritsAndRule) {
+  // Each activity a day notes has a reason: the spirits that favour it or
+  // forbid it, and the rule that weighed them; the reason agrees with the
+  // verdict.
+  const int first = Day("2024-01-01"), last = Day("2024-12-31");
+  for (int day = first; day <= last; ++day) {
+    const almanac::DayFacts f = Calendar().FactsOf(day);
+    const almanac::SpiritSet spirits = almanac::SpiritsOf(f);
+    const almanac::Verdict v = almanac::Judge(f, spirits);
+    for (int a = 0; a < almanac::kActivityCount; ++a) {
+      const almanac::Reason r = almanac::Explain(f, spirits, a);
+      SCOPED_TRACE(platform::FormatDate(day) + " " + std::string(almanac::ActivityName(a)) + " " + r.rule);
+      ASSERT_FALSE(r.rule.empty());
+      ASSERT_EQ(r.officer, almanac::JianChu(almanac::MonthBranch(f.month), almanac::BranchOf(f.pillar)));
+      if (v.yi[a]) {
+        ASSERT_EQ(r.note, almanac::Reason::Note::kYi);
+        ASSERT_FALSE(r.favouring.empty());
+      } else if (v.ji[a]) {
+        ASSERT_EQ(r.note, almanac::Reason::Note::kJi);
+        ASSERT_FALSE(r.forbidding.empty());
+      } else {
+        ASSERT_EQ(r.note, almanac::Reason::Note::kNone);
+      }
+    }
+  }
+  // 2024-02-14, 月破: marriage forbidden by it, healing favoured by the 破 day.
+  const almanac::DayFacts f = Facts("2024-02-14");
+  const almanac::Reason marriage = almanac::Explain(f, almanac::SpiritsOf(f), ActivityOfName("嫁娶"));
+  EXPECT_NE(marriage.forbidding.find("月破"), std::string::npos) << marriage.forbidding;
+  const almanac::Reason healing = almanac::Explain(f, almanac::SpiritsOf(f), ActivityOfName("求医"));
+  EXPECT_NE(healing.favouring.find("破日"), std::string::npos) << healing.favouring;
+  EXPECT_EQ(almanac::Explain(f, almanac::SpiritsOf(f), -1).rule, "");
+}
+
+TEST(AlmanacSpirits, StoredTextGivesBackTheSet) {
+  for (const char* date : {"2024-02-14", "2023-03-22", "1901-01-01"}) {
+    const almanac::SpiritSet spirits = almanac::SpiritsOf(Facts(date));
+    const std::string text = almanac::SpiritsText(spirits);
+    EXPECT_EQ(text.size(), static_cast<std::size_t>((almanac::kSpiritCount + 3) / 4));
+    EXPECT_EQ(almanac::SpiritsOfText(text), spirits) << date;
+  }
+  const std::string zeros(static_cast<std::size_t>((almanac::kSpiritCount + 3) / 4), '0');
+  EXPECT_EQ(almanac::SpiritsOfText(zeros), almanac::SpiritSet());
+  for (const std::string& bad : {std::string(), zeros + "0", zeros.substr(1) + "g", zeros.substr(1) + "F"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(almanac::SpiritsOfText(bad));
+  }
+}
+
 TEST(AlmanacVerdict, DaysOnWhichEveryAffairIsForbidden) {
   for (const char* date : {"2023-03-22",    // 阴阳小会
                            "2024-02-26",    // 月破 with 四废
@@ -196,17 +245,17 @@ TEST(AlmanacEntry, FixedTextsOfKnownDays) {
   } const cases[] = {
       {"2024-02-10",
        {"2024-02-10", "农历正月初一 星期六 金匮(黄道)", "甲辰年 丙寅月 甲辰日", "门鸡栖 房内东", "覆灯火 满执位",
-        "冲狗(戊戌)煞南", "甲不开仓财物耗散 辰不哭泣必主重丧", "", "", "", ""}},
+        "冲狗(戊戌)煞南", "甲不开仓财物耗散 辰不哭泣必主重丧", "", "", "", "", ""}},
       // After 立春 but before the new year: the old year, the new month.
       {"2024-02-05",
        {"2024-02-05", "农历腊月廿六 星期一 勾陈(黑道)", "癸卯年 丙寅月 己亥日", "占门床 房内中", "平地木 收执位",
-        "冲蛇(癸巳)煞西", "己不破券二比并亡 亥不嫁娶不利新郎", "", "", "", ""}},
+        "冲蛇(癸巳)煞西", "己不破券二比并亡 亥不嫁娶不利新郎", "", "", "", "", ""}},
       {"2023-03-22",
        {"2023-03-22", "农历闰二月初一 星期三 明堂(黄道)", "癸卯年 乙卯月 己卯日", "占大门 外正西", "城头土 建执位",
-        "冲鸡(癸酉)煞西", "己不破券二比并亡 卯不穿井水泉不香", "", "", "", ""}},
+        "冲鸡(癸酉)煞西", "己不破券二比并亡 卯不穿井水泉不香", "", "", "", "", ""}},
       {"2000-01-01",
        {"2000-01-01", "农历冬月廿五 星期六 司命(黄道)", "己卯年 丙子月 戊午日", "房床碓 外正东", "天上火 破执位",
-        "冲鼠(壬子)煞北", "戊不受田田主不祥 午不苫盖屋主更张", "", "", "", ""}},
+        "冲鼠(壬子)煞北", "戊不受田田主不祥 午不苫盖屋主更张", "", "", "", "", ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.date);
@@ -314,7 +363,7 @@ TEST(AlmanacTable, OneRowADayWithActivitiesNeverBothFavouredAndForbidden) {
       if (tab == std::string::npos) break;
       pos = tab + 1;
     }
-    ASSERT_EQ(f.size(), 11u) << line;
+    ASSERT_EQ(f.size(), 12u) << line;
     ASSERT_EQ(f[0], platform::FormatDate(day)) << "dates run day by day";
     std::set<std::string> yi;
     for (const std::string& w : Words(f[8])) yi.insert(w);

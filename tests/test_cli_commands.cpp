@@ -175,12 +175,14 @@ TEST(CliCommands, SqlJsonKeepsTheTypesOfTheValues) {
   EXPECT_NE(r.out.find("[9007199254740993, 2.5, 0.1, null, \"a\", null]"), std::string::npos) << gbk::ToUtf8(r.out);
 }
 
-// The run with standard output on a full disk.
-CliRun RunToFullDisk(const Words& args) {
+// The run with standard output on a full disk, or with `shell` (a limit)
+// before it and standard output into `out`.
+CliRun RunToFullDisk(const Words& args, const std::string& shell = "", const std::string& out = "/dev/full") {
   std::string command = "'" + kCli + "'";
   for (const std::string& a : args) command += " '" + gbk::ToUtf8(a) + "'";
   const std::string errFile = testing::TempDir() + "cli_full_" + std::to_string(::getpid()) + ".txt";
-  const int st = std::system(("LC_ALL=C.UTF-8 " + command + " >/dev/full 2>'" + errFile + "'").c_str());
+  const int st =
+      std::system((shell + "LC_ALL=C.UTF-8 " + command + " >'" + out + "' 2>'" + errFile + "'").c_str());
   CliRun r;
   r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
   std::ifstream in(errFile, std::ios::binary);
@@ -202,6 +204,13 @@ TEST(CliCommands, AFailedWriteIsAFailure) {
     EXPECT_EQ(r.status, 1) << args[0];
     EXPECT_EQ(r.err, "zorvath-cli " + args[0] + ": 标准输出写不进去（磁盘已满），输出不完整\n") << gbk::ToUtf8(r.err);
   }
+  // A file-size limit cuts the output short: the same failure, not a
+  // process killed by a signal.
+  const std::string limited = testing::TempDir() + "cli_limited_" + std::to_string(::getpid()) + ".txt";
+  const CliRun cut = RunToFullDisk({"lunar", "1901-1-1", "2050-12-31"}, "ulimit -f 8; ", limited);
+  fs::remove(limited);
+  EXPECT_EQ(cut.status, 1);
+  EXPECT_EQ(cut.err, "zorvath-cli lunar: 标准输出写不进去（文件太大），输出不完整\n") << gbk::ToUtf8(cut.err);
 #ifdef ZORVATH_CLI_PDF_TEST
   const CliRun pdf = RunCli(kCli, Join({"bazi", "--today", "2024-1-1", "--pdf", "/dev/full"}, kBirth));
   EXPECT_EQ(pdf.status, 1);

@@ -43,7 +43,7 @@ TEST(BuiltDatabases, HoldEveryTableAndColumnTheStatementsRead) {
         {"QQpd", {"bihua:TEXT", "intro:TEXT"}},
         {"huangdao",
          {"gn:DATETIME", "nn:TEXT", "suici:TEXT", "tszf:TEXT", "wuhang:TEXT", "cong:TEXT", "pzbj:TEXT",
-          "jsyq:TEXT", "yi:TEXT", "xsyq:TEXT", "ji:TEXT"}},
+          "jsyq:TEXT", "yi:TEXT", "xsyq:TEXT", "ji:TEXT", "xieji:TEXT"}},
         {"shichen",
          {"day_ganzhi:TEXT", "hour_branch:TEXT", "hour_ganzhi:TEXT", "tianshen:TEXT", "tianshen_type:TEXT",
           "luck:TEXT", "chong:TEXT", "sha:TEXT", "yi:TEXT", "ji:TEXT"}},

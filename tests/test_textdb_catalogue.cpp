@@ -72,6 +72,9 @@ std::vector<Statement> Catalogue() {
        {"nn", "suici", "tszf", "wuhang", "cong", "pzbj", "jsyq", "yi", "xsyq", "ji"}, true},
       {B, almanac::RangeStatement(platform::EncodeDate(2024, 2, 4), platform::EncodeDate(2024, 2, 10)),
        {"gn", "nn", "yi", "ji"}, true},
+      {B, almanac::RangeStatement(platform::EncodeDate(2024, 2, 4), platform::EncodeDate(2024, 2, 10),
+                                  almanac::Tradition::kXieji),
+       {"gn", "nn", "suici", "xieji"}, true},
       {B, almanac::HoursStatement("甲子"),
        {"hour_branch", "hour_ganzhi", "tianshen", "tianshen_type", "luck", "chong", "sha", "yi", "ji"}, true},
       // Bone weights and mobile numbers.

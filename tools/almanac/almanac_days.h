@@ -12,7 +12,7 @@
 
 #include <vector>
 
-#include "tools/almanac/almanac_rules.h"
+#include "almanac/xieji_rules.h"
 
 namespace almanac {
 

@@ -1,5 +1,6 @@
 #include "tools/almanac/almanac_table.h"
 
+#include <cstdio>
 #include <stdexcept>
 #include <string_view>
 
@@ -29,7 +30,7 @@ std::vector<std::string_view> SplitTabs(std::string_view line) {
 
 const char* const kHeader =
     "gn:datetime:K\tnn:text\tsuici:text\ttszf:text\twuhang:text\tcong:text\tpzbj:text\tjsyq:text\tyi:text\t"
-    "xsyq:text\tji:text";
+    "xsyq:text\tji:text\txieji:text";
 
 const char* const kHourHeader =
     "day_ganzhi:text:K\thour_branch:text\thour_ganzhi:text\ttianshen:text\ttianshen_type:text\tluck:text\t"
@@ -173,6 +174,7 @@ Entry EntryOf(const DayCalendar& calendar, int day, const NayinTable& nayin, con
   e.yi = p.yi;
   e.xsyq = p.xiongsha;
   e.ji = p.ji;
+  e.xieji = SpiritsText(SpiritsOf(f));
   return e;
 }
 
@@ -186,11 +188,53 @@ void WriteTable(std::ostream& out, const DayCalendar& calendar, const NayinTable
     const Entry e = EntryOf(calendar, day, nayin, printed);
     line.clear();
     for (const std::string* field : {&e.gn, &e.nn, &e.suici, &e.tszf, &e.wuhang, &e.cong, &e.pzbj, &e.jsyq,
-                                     &e.yi, &e.xsyq, &e.ji}) {
+                                     &e.yi, &e.xsyq, &e.ji, &e.xieji}) {
       if (!line.empty()) line += '\t';
       line += *field;
     }
     out << gbk::ToUtf8(line) << '\n';
+  }
+}
+
+void WriteAgreement(std::ostream& out, const DayCalendar& calendar, const PrintedTable& printed) {
+  struct Count {
+    long same = 0, printedYi = 0, bothYi = 0, printedJi = 0, bothJi = 0;
+  };
+  std::array<Count, kActivityCount> counts{};
+  long days = 0;
+  auto names = [](const std::string& list, std::string_view word) {
+    std::size_t pos = 0;
+    while (pos <= list.size()) {
+      std::size_t end = list.find(' ', pos);
+      if (end == std::string::npos) end = list.size();
+      if (list.compare(pos, end - pos, word) == 0) return true;
+      pos = end + 1;
+    }
+    return false;
+  };
+  for (int day = calendar.FirstDay(); day <= calendar.LastDay(); ++day, ++days) {
+    const DayFacts f = calendar.FactsOf(day);
+    const Verdict v = Judge(f, SpiritsOf(f));
+    const PrintedDay& p = printed.Of(MonthBranch(f.month), f.pillar);
+    for (int a = 0; a < kActivityCount; ++a) {
+      const std::string_view name = ActivityName(a);
+      const bool yi = names(p.yi, name), ji = names(p.ji, name);
+      Count& c = counts[a];
+      c.same += (yi == v.yi[a] && ji == v.ji[a]) ? 1 : 0;
+      c.printedYi += yi;
+      c.bothYi += yi && v.yi[a];
+      c.printedJi += ji;
+      c.bothJi += ji && v.ji[a];
+    }
+  }
+  char buf[160];
+  out << gbk::ToUtf8("事项\t同判\t通书注宜\t其中协纪亦宜\t通书注忌\t其中协纪亦忌") << '\n';
+  for (int a = 0; a < kActivityCount; ++a) {
+    const Count& c = counts[a];
+    auto pct = [](long part, long whole) { return whole ? 100.0 * part / whole : 0.0; };
+    std::snprintf(buf, sizeof buf, "\t%.0f%%\t%ld\t%.0f%%\t%ld\t%.0f%%", pct(c.same, days), c.printedYi,
+                  pct(c.bothYi, c.printedYi), c.printedJi, pct(c.bothJi, c.printedJi));
+    out << gbk::ToUtf8(std::string(ActivityName(a))) << buf << '\n';
   }
 }
 

@@ -1,7 +1,7 @@
 // Rows of table huangdao (database VelBirth): one almanac entry per solar
 // date.  The fixed texts (cyclic names, foetus spirit, element and officer,
 // clash, Pengzu taboos, day spirit) follow the rules of
-// tools/almanac/almanac_rules.h; the lucky and unlucky spirits and the
+// almanac/xieji_rules.h; the lucky and unlucky spirits and the
 // favourable and unfavourable activities are those the popular almanac
 // prints for the day's month branch and pillar (tools/almanac/tongshu).
 #pragma once
@@ -57,6 +57,7 @@ struct Entry {
   std::string yi;      // favourable activities, or 诸事不宜
   std::string xsyq;    // unlucky spirits (凶神宜忌)
   std::string ji;      // unfavourable activities, or 诸事不宜, 无
+  std::string xieji;   // the spirits and marks the manual's rules find (SpiritsText)
 };
 
 // The lunar month as almanac pages print it: 正月 … 十月, 冬月, 腊月, with
@@ -69,6 +70,13 @@ Entry EntryOf(const DayCalendar& calendar, int dayNumber, const NayinTable& nayi
 // The header line of the table source, without its line break.
 extern const char* const kHeader;
 extern const char* const kHourHeader;  // of table shichen
+
+// How often the printed lists and the manual's rules agree on each of the
+// rules' activities over the calendar's span, as a UTF-8 table: the share of
+// days both note the activity alike (宜, 忌 or neither); the days the print
+// favours it and the share of those the rules favour it too; the same for
+// the days the print forbids it.
+void WriteAgreement(std::ostream& out, const DayCalendar& calendar, const PrintedTable& printed);
 
 // Writes the source of table shichen (VelBirth), the twelve two-hour periods
 // of each day pillar, from the popular almanac's hour table

@@ -13,6 +13,11 @@
 //
 // writes table shichen (the twelve two-hour periods of each day pillar)
 // from the popular almanac's hour table (tools/almanac/tongshu/hours.tsv).
+//
+//   zorvath_huangdao --tongshu FILE --agreement [--from YEAR] [--to YEAR]
+//
+// writes, instead of a table, how often the printed lists and the manual's
+// rules agree, activity by activity (the figures of data/README.md).
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +43,7 @@ bool ParseYear(const char* text, int& year) {
 int Usage() {
   std::cerr << "usage: zorvath_huangdao --jiazi FILE --tongshu FILE [--from YEAR] [--to YEAR] [--out FILE]\n"
                "       zorvath_huangdao --hours FILE [--out FILE]\n"
+               "       zorvath_huangdao --tongshu FILE --agreement [--from YEAR] [--to YEAR]\n"
                "years "
             << almanac::kFirstYear << "-" << almanac::kLastYear << ", --from not after --to\n";
   return 2;
@@ -48,6 +54,7 @@ int Usage() {
 int main(int argc, char** argv) {
   int from = almanac::kFirstYear, to = almanac::kLastYear;
   std::string jiaziPath, tongshuPath, hoursPath, outPath;
+  bool agreement = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -57,6 +64,8 @@ int main(int argc, char** argv) {
       if (!ParseYear(argv[++i], to)) return Usage();
     } else if (arg == "--jiazi" && hasValue) {
       jiaziPath = argv[++i];
+    } else if (arg == "--agreement") {
+      agreement = true;
     } else if (arg == "--hours" && hasValue) {
       hoursPath = argv[++i];
     } else if (arg == "--tongshu" && hasValue) {
@@ -68,7 +77,9 @@ int main(int argc, char** argv) {
     }
   }
   const bool hours = !hoursPath.empty();
-  if (hours ? !jiaziPath.empty() || !tongshuPath.empty() : jiaziPath.empty() || tongshuPath.empty() || from > to)
+  if (agreement ? hours || tongshuPath.empty() || from > to
+      : hours   ? !jiaziPath.empty() || !tongshuPath.empty()
+                : jiaziPath.empty() || tongshuPath.empty() || from > to)
     return Usage();
 
   std::ostringstream text;
@@ -80,6 +91,13 @@ int main(int argc, char** argv) {
         return 1;
       }
       almanac::WriteHourTable(text, in);
+    } else if (agreement) {
+      std::ifstream tongshu(tongshuPath, std::ios::binary);
+      if (!tongshu) {
+        std::cerr << "zorvath_huangdao: cannot read " << tongshuPath << '\n';
+        return 1;
+      }
+      almanac::WriteAgreement(text, almanac::DayCalendar(from, to), almanac::ReadPrintedTable(tongshu));
     } else {
       std::ifstream jiazi(jiaziPath, std::ios::binary);
       if (!jiazi) {

@@ -29,7 +29,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "tools/almanac/almanac_rules.h"
+#include "almanac/xieji_rules.h"
 
 namespace almanac {
 namespace {
@@ -444,8 +444,25 @@ std::string ActivityList(const ActivitySet& activities) {
   return out;
 }
 
-Verdict Judge(const DayFacts& d, const SpiritSet& all) {
+namespace {
+
+// Every step of the weighing of a day, kept for the reasons.
+struct Weighing {
+  SpiritSet s;       // the spirits that count
+  Grade grade;
+  SpiritSet great;   // the great unlucky spirits of the day
+  SpiritSet lesser;  // the lesser ones whose taboos hold
+  SpiritSet lifted;  // the lesser ones whose taboos a virtue lifts
+  bool endsOfThings = false;
+  bool siQiHealingOnly = false;  // 死气 with a virtue: it forbids healing only
+  AffairSet mayFavour, favoured, forbidden, balanced, greatForbids, unnoted;
+  std::array<const char*, kAffairCount> notNoted{};  // why an affair may not be favoured today
+  Verdict verdict;
+};
+
+Weighing Weigh(const DayFacts& d, const SpiritSet& all) {
   const RuleSets& sets = Sets();
+  Weighing w;
   const int mb = MonthBranch(d.month);
 
   // The virtues count as the 建 on 阳错 and 阴错 days and give nothing; on
@@ -500,29 +517,32 @@ Verdict Judge(const DayFacts& d, const SpiritSet& all) {
   const bool virtueDay = de || she || yuan || Has(s, S::kYueEn) || Has(s, S::kSiXiang) || Has(s, S::kShiDe);
   const bool endsOfThings = Has(s, S::kShangShuo) || Has(s, S::kSiLi) || Has(s, S::kSiJue);
 
-  // Affairs that may be noted as favourable today.
-  AffairSet mayFavour;
+  // Affairs that may be noted as favourable today, and why the others may
+  // not.
+  AffairSet& mayFavour = w.mayFavour;
   mayFavour.set();
-  if (Has(s, S::kWuLu) || Has(s, S::kHuiRi)) mayFavour &= kRitesOnly;
-  if (Has(s, S::kYueJiRi)) mayFavour &= kMonthTabooNotes;
-  if (Has(s, S::kFenZhi)) mayFavour &= ~kNotOnSolarTurns;
-  if (Has(s, S::kKaiDay)) mayFavour &= ~kBurial;  // the burials are left unnoted on 开日
-  if (Has(s, S::kSiJiDay) || Has(s, S::kSiQiong)) {
-    mayFavour.reset(kPoTu);
-    mayFavour.reset(kQiZan);
-  }
-  if (doubledLifted && (Has(s, S::kFuRi) || Has(s, S::kChongRi))) mayFavour &= ~kBurial;
-  if (Has(s, S::kTianGou) || Has(s, S::kYinBranchDay)) {  // 祭祀 forbidden: no prayers either
-    mayFavour.reset(kQiFu);
-    mayFavour.reset(kQiuSi);
-  }
-  if (Has(s, S::kSuiBo) || Has(s, S::kZhuZhen)) mayFavour &= ~sets.yanForbids;
+  auto only = [&](const AffairSet& allowed, const char* why) {
+    for (int f = 0; f < kAffairCount; ++f)
+      if (mayFavour[f] && !allowed[f]) w.notNoted[f] = why;
+    mayFavour &= allowed;
+  };
+  if (Has(s, S::kWuLu) || Has(s, S::kHuiRi)) only(kRitesOnly, "无禄、晦日只注祭祀、解除、沐浴、剃头、破屋");
+  if (Has(s, S::kYueJiRi)) only(kMonthTabooNotes, "月忌日只注祭祀、沐浴、剃头、求医");
+  if (Has(s, S::kFenZhi)) only(~kNotOnSolarTurns, "二分二至之日不注出行、赴任、婚姻、移徙、开市、立券");
+  if (Has(s, S::kKaiDay)) only(~kBurial, "开日不注安葬、破土、启攒");  // the burials are left unnoted on 开日
+  if (Has(s, S::kSiJiDay) || Has(s, S::kSiQiong)) only(~Affairs({kPoTu, kQiZan}), "四忌、四穷之日不注破土、启攒");
+  if (doubledLifted && (Has(s, S::kFuRi) || Has(s, S::kChongRi)))
+    only(~kBurial, "复日、重日得德神而解，亦不注安葬");
+  if (Has(s, S::kTianGou) || Has(s, S::kYinBranchDay))  // 祭祀 forbidden: no prayers either
+    only(~Affairs({kQiFu, kQiuSi}), "忌祭祀之日亦不注祈福、求嗣");
+  if (Has(s, S::kSuiBo) || Has(s, S::kZhuZhen)) only(~sets.yanForbids, "岁薄、逐阵之日不注月厌所忌之事");
 
   // Each affair: forbidden outright, or forbidden only where good and bad
   // balance, or favoured.
   const SpiritSet great = s & sets.great;
   const SpiritSet lesser = (s & ~sets.great) & ~lifted;
-  AffairSet favoured, forbidden, balanced, greatForbids;
+  AffairSet &favoured = w.favoured, &forbidden = w.forbidden, &balanced = w.balanced,
+            &greatForbids = w.greatForbids;
   for (int f = 0; f < kAffairCount; ++f) {
     favoured[f] = (sets.affairYi[f] & s).any() && mayFavour[f];
     greatForbids[f] = (sets.affairJi[f] & great).any();
@@ -551,7 +571,7 @@ Verdict Judge(const DayFacts& d, const SpiritSet& all) {
   // Where good and bad balance, 凡所忌者则不注宜, 所宜者亦不注忌: an affair
   // favoured by a spirit is noted neither way, and so are trade and the bed
   // on the days of the virtues; the affairs of a kind go together.
-  AffairSet unnoted;
+  AffairSet& unnoted = w.unnoted;
   for (int f = 0; f < kAffairCount; ++f)
     unnoted[f] = balanced[f] && (favoured[f] || (virtueDay && kUnmarkedOnVirtueDays[f]));
   if (grade.mode == Mode::kBalance) {
@@ -569,7 +589,7 @@ Verdict Judge(const DayFacts& d, const SpiritSet& all) {
     if (favoured[kQiZan] && !forbidden[kQiZan] && !balanced[kQiZan]) unnoted[kAnZang] = unnoted[kAnZang] || balanced[kAnZang];
   }
 
-  Verdict v;
+  Verdict& v = w.verdict;
   v.allForbidden = grade.mode == Mode::kAll;
   for (int a = 0; a < kActivityCount; ++a) {
     const Affair f = kActivities[a].affair;
@@ -584,7 +604,111 @@ Verdict Judge(const DayFacts& d, const SpiritSet& all) {
       v.yi.set(a);
     }
   }
-  return v;
+  w.s = s;
+  w.grade = grade;
+  w.great = great;
+  w.lesser = lesser;
+  w.lifted = lifted;
+  w.endsOfThings = endsOfThings;
+  w.siQiHealingOnly = siQiHealingOnly;
+  return w;
+}
+
+// The names of every spirit and mark of a set, in list order.
+std::string AllNames(const SpiritSet& set) {
+  std::string out;
+  for (int i = 0; i < kSpiritCount; ++i) {
+    if (!set[i]) continue;
+    if (!out.empty()) out += ' ';
+    out += SpiritName(static_cast<Spirit>(i));
+  }
+  return out;
+}
+
+// The precedence of the great unlucky spirits on the day, as the chapter of
+// favours and taboos states it.
+const char* GradeRule(Mode mode) {
+  switch (mode) {
+    case Mode::kNone: return "月中无大凶神：有宜神则注宜，有忌神则注忌";
+    case Mode::kNormal: return "常例：宜忌并见，从忌不从宜";
+    case Mode::kKeep: return "凶神得德神所制：从宜不从忌";
+    case Mode::kBalance: return "吉凶相抵：凡所忌者则不注宜，所宜者亦不注忌";
+    case Mode::kBreak: return "月破逢德合：祭祀之类可用，余事从忌";
+    case Mode::kLifted: return "德神与天赦、天愿相会：大凶神之忌皆不论";
+    case Mode::kAll: return "最下之日：诸事皆忌";
+  }
+  return "";
+}
+
+}  // namespace
+
+Verdict Judge(const DayFacts& d, const SpiritSet& spirits) { return Weigh(d, spirits).verdict; }
+
+Reason Explain(const DayFacts& d, const SpiritSet& spirits, int activity) {
+  Reason r;
+  if (activity < 0 || activity >= kActivityCount) return r;
+  const RuleSets& sets = Sets();
+  const Weighing w = Weigh(d, spirits);
+  const Affair f = kActivities[activity].affair;
+  r.officer = JianChu(MonthBranch(d.month), BranchOf(d.pillar));
+  r.note = w.verdict.yi[activity] ? Reason::Note::kYi : w.verdict.ji[activity] ? Reason::Note::kJi : Reason::Note::kNone;
+
+  const SpiritSet favouring = (sets.affairYi[f] | sets.extraYi[activity]) & w.s;
+  const SpiritSet against = sets.affairJi[f] & w.s;
+  SpiritSet holding = against & w.lesser;
+  SpiritSet lapsing = against & w.lifted;
+  // Where good and bad balance, the great spirits' taboo holds only for an
+  // affair that nothing favours.
+  const bool greatHold = w.verdict.allForbidden || w.grade.mode == Mode::kNone || w.grade.mode == Mode::kNormal ||
+                         w.grade.mode == Mode::kBreak || (w.grade.mode == Mode::kKeep && w.grade.keep[f]) ||
+                         (w.balanced[f] && r.note == Reason::Note::kJi);
+  (greatHold ? holding : lapsing) |= against & w.great;
+  const bool siQi = w.siQiHealingOnly && f == kQiuYi && Has(against, S::kSiQi);
+  if (siQi) {
+    holding.set(static_cast<std::size_t>(S::kSiQi));
+    lapsing.reset(static_cast<std::size_t>(S::kSiQi));
+  }
+  if (w.endsOfThings && !kRitesOnly[f])
+    for (Spirit x : {S::kShangShuo, S::kSiLi, S::kSiJue})
+      if (Has(w.s, x)) holding.set(static_cast<std::size_t>(x));
+  r.favouring = AllNames(favouring);
+  r.forbidding = AllNames(holding);
+  r.lifted = AllNames(lapsing);
+
+  const bool lesserForbids = (against & w.lesser).any();
+  if (w.verdict.allForbidden) {
+    r.rule = GradeRule(Mode::kAll);
+  } else if (w.forbidden[f]) {
+    if (lesserForbids)
+      r.rule = "小凶神之忌，德神不能解（德犹忌）";
+    else if (siQi)
+      r.rule = "死气逢德神，余事不忌，唯忌求医疗病";
+    else if (w.endsOfThings && !kRitesOnly[f])
+      r.rule = "上朔、四离、四绝之日，唯祭祀、解除、沐浴、剃头、破屋可用";
+    else if (w.grade.mode == Mode::kKeep)
+      r.rule = "凶神得德神所制，而此事仍忌";
+    else
+      r.rule = GradeRule(w.grade.mode);
+  } else if (w.balanced[f]) {
+    if (r.note != Reason::Note::kJi)
+      r.rule = GradeRule(Mode::kBalance);
+    else if (favouring.any() && w.notNoted[f])
+      r.rule = std::string(w.notNoted[f]) + "，宜神不作数；吉凶相抵而无宜：注忌";
+    else
+      r.rule = "吉凶相抵而无宜神：注忌";
+  } else if (r.note == Reason::Note::kYi) {
+    if ((against & w.great).any())
+      r.rule = GradeRule(w.grade.mode);
+    else if (lapsing.any())
+      r.rule = "有宜神，其忌神得德神而解";
+    else
+      r.rule = "有宜神而无忌神：注宜";
+  } else if (favouring.any() && !w.mayFavour[f] && w.notNoted[f]) {
+    r.rule = w.notNoted[f];
+  } else {
+    r.rule = "无宜神，亦无忌神：不注";
+  }
+  return r;
 }
 
 }  // namespace almanac

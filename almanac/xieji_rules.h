@@ -17,6 +17,7 @@
 
 #include <bitset>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -205,6 +206,13 @@ struct DayFacts {
 // Every spirit and mark of the day.
 SpiritSet SpiritsOf(const DayFacts& day);
 
+// A set as table huangdao stores it (column xieji): one hexadecimal digit for
+// each four spirits in list order, the first digit holding the first four
+// (its lowest bit the first spirit).  Reading gives nothing for text that is
+// not exactly such digits.
+std::string SpiritsText(const SpiritSet& spirits);
+std::optional<SpiritSet> SpiritsOfText(std::string_view text);
+
 // The listed names of a set (lucky or unlucky), in list order, separated by
 // single blanks.
 std::string SpiritList(const SpiritSet& spirits, SpiritKind kind);
@@ -231,5 +239,19 @@ Verdict Judge(const DayFacts& day, const SpiritSet& spirits);
 
 // The names of a set, in list order, separated by single blanks.
 std::string ActivityList(const ActivitySet& activities);
+
+// Why the rules note an activity as they do on a day.
+struct Reason {
+  enum class Note : std::uint8_t { kYi, kJi, kNone };
+  Note note = Note::kNone;
+  int officer = 0;         // the day's 建除 officer
+  std::string favouring;   // the day's spirits (and marks) that favour it
+  std::string forbidding;  // those that forbid it and whose taboo holds
+  std::string lifted;      // those that forbid it but whose taboo lapses today
+  std::string rule;        // the rule of precedence that decided it
+};
+// The reason of an activity (ActivityOfName) on a day with these spirits;
+// a Reason with nothing in it for a number that is no activity.
+Reason Explain(const DayFacts& day, const SpiritSet& spirits, int activity);
 
 }  // namespace almanac

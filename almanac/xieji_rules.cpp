@@ -1,4 +1,4 @@
-#include "tools/almanac/almanac_rules.h"
+#include "almanac/xieji_rules.h"
 
 #include <array>
 #include <stdexcept>
@@ -163,6 +163,35 @@ Spirit SpiritOfName(std::string_view name) {
   for (int i = 0; i < kSpiritCount; ++i)
     if (kSpirits[i].name == name) return static_cast<Spirit>(i);
   throw std::invalid_argument("almanac: no spirit is named " + std::string(name));
+}
+
+std::string SpiritsText(const SpiritSet& spirits) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string out;
+  for (int i = 0; i < kSpiritCount; i += 4) {
+    int digit = 0;
+    for (int b = 0; b < 4 && i + b < kSpiritCount; ++b)
+      if (spirits[i + b]) digit |= 1 << b;
+    out += kDigits[digit];
+  }
+  return out;
+}
+
+std::optional<SpiritSet> SpiritsOfText(std::string_view text) {
+  if (text.size() != (kSpiritCount + 3) / 4) return std::nullopt;
+  SpiritSet out;
+  for (std::size_t k = 0; k < text.size(); ++k) {
+    const char c = text[k];
+    const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    if (digit < 0) return std::nullopt;
+    for (int b = 0; b < 4; ++b) {
+      if (!(digit & (1 << b))) continue;
+      const std::size_t bit = 4 * k + b;
+      if (bit >= static_cast<std::size_t>(kSpiritCount)) return std::nullopt;
+      out.set(bit);
+    }
+  }
+  return out;
 }
 
 std::string SpiritList(const SpiritSet& spirits, SpiritKind kind) {
