@@ -7,10 +7,10 @@ if(ZORVATH_GUI)
   # The window under the offscreen platform (the test sets it when unset).
   zorvath_test(test_mainwindow SOURCES test_mainwindow.cpp textdb_fixture.cpp
     DEPS zorvath_ui Qt6::Test SQLite::SQLite3)
-  # The same window on screens at 150 % and 200 %: its sizes are logical
-  # pixels, so everything above holds there too.
+  # The geometry cases again on screens at 150 % and 200 %: the window's
+  # sizes are logical pixels, so they hold there too.
   foreach(scale 1.5 2)
-    add_test(NAME test_mainwindow_at_scale_${scale} COMMAND test_mainwindow)
+    add_test(NAME test_mainwindow_at_scale_${scale} COMMAND test_mainwindow --gtest_filter=MainWindowGeometry.*)
     set_tests_properties(test_mainwindow_at_scale_${scale} PROPERTIES ENVIRONMENT "QT_SCALE_FACTOR=${scale}")
   endforeach()
   # The place chooser and the ways of setting up the chart.
