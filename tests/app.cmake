@@ -20,8 +20,10 @@ if(ZORVATH_GUI)
 endif()
 
 # The drawings under data/topics agree with a fresh run of their generator.
+# Like every check that runs Python alone, not in the sanitizer build: no
+# program of ours takes part, so it would only repeat itself there.
 find_program(ZORVATH_PYTHON3 python3)
-if(ZORVATH_PYTHON3)
+if(ZORVATH_PYTHON3 AND NOT ZORVATH_SANITIZE)
   add_test(NAME PictureTopicArtIsDrawn
     COMMAND ${ZORVATH_PYTHON3} ${PROJECT_SOURCE_DIR}/tools/topic_art/gen_topic_art.py --check)
   add_test(NAME FengshuiArtIsDrawn

@@ -8,9 +8,12 @@
 # Unihan and OpenCC kept in tools/charsets/inputs; the gazetteer the GeoNames
 # packages libgeonames0 and libgeonames-common, iso-codes, opencc and
 # libglib2.0-bin.
+# Python alone: the sanitizer build does not run these again.
 find_package(Python3 COMPONENTS Interpreter)
 foreach(g charsets sancai chenggu shensha 64gua topic_palm places)
-  if(Python3_Interpreter_FOUND)
+  if(ZORVATH_SANITIZE)
+    break()
+  elseif(Python3_Interpreter_FOUND)
     add_test(NAME generated_${g}
       COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/scripts/check_generated.py
         --source ${PROJECT_SOURCE_DIR} ${g})
