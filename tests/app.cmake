@@ -13,6 +13,8 @@ if(ZORVATH_GUI)
     add_test(NAME test_mainwindow_at_scale_${scale} COMMAND test_mainwindow --gtest_filter=MainWindowGeometry.*)
     set_tests_properties(test_mainwindow_at_scale_${scale} PROPERTIES ENVIRONMENT "QT_SCALE_FACTOR=${scale}")
   endforeach()
+  # Saving, printing and opening the report pane.
+  zorvath_test(test_report_files SOURCES test_report_files.cpp DEPS zorvath_ui)
   # The place chooser and the ways of setting up the chart.
   zorvath_test(test_chart_window SOURCES test_chart_window.cpp DEPS zorvath_ui)
   # Every box that takes typed text, in every window.

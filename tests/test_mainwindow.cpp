@@ -553,9 +553,15 @@ TEST_F(MainWindowTest, NewReadingAndOpenRecord) {
   FindAction(window->menuBar(), {"系统(&X)", "打开记录..."})->trigger();
   EXPECT_EQ(pane.LineCount(), 2);
 
-  window->SetOpenFileDialog([&] { return QString::fromStdString(path + ".missing"); });
-  FindAction(window->menuBar(), {"系统(&X)", "打开记录..."})->trigger();
-  EXPECT_EQ(pane.LineCount(), 0);
+  {
+    // A file that cannot be read: the report stays, a notice says why.
+    textdb::RecordingNotifier notices;
+    const textdb::ScopedNotifier scope(&notices);
+    window->SetOpenFileDialog([&] { return QString::fromStdString(path + ".missing"); });
+    FindAction(window->menuBar(), {"系统(&X)", "打开记录..."})->trigger();
+    EXPECT_EQ(pane.LineCount(), 2);
+    EXPECT_EQ(notices.notices, std::vector<std::string>{"无法读取文件“mainwindow_record.txt.missing”。"});
+  }
   std::remove(path.c_str());
 
   pane.Append("报告");
