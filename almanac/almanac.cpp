@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <ctime>
 
 #include "almanac/xieji_rules.h"
 #include "calendar/ganzhi.h"
@@ -145,6 +146,50 @@ std::optional<Ruled> RuledDay(const std::string& suici, const std::string& xieji
   r.facts.pillar = day;
   r.spirits = *spirits;
   return r;
+}
+
+// The characters of a text value that iCalendar escapes.
+std::string IcsText(const std::string& utf8) {
+  std::string out;
+  for (char c : utf8) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case ';': out += "\\;"; break;
+      case ',': out += "\\,"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+// A content line, folded after 75 octets (74 after the first fold's blank),
+// never inside a UTF-8 character; each piece ends in CRLF.
+void IcsLine(std::string& out, const std::string& line) {
+  std::size_t pos = 0;
+  for (bool first = true;; first = false) {
+    const std::size_t room = first ? 75 : 74;
+    if (!first) out += ' ';
+    if (line.size() - pos <= room) {
+      out += line.substr(pos);
+      out += "\r\n";
+      return;
+    }
+    std::size_t end = pos + room;
+    while (end > pos && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) --end;
+    out += line.substr(pos, end - pos);
+    out += "\r\n";
+    pos = end;
+  }
+}
+
+// yyyymmdd of a day.
+std::string BasicDate(platform::DateValue day) {
+  const platform::Ymd d = platform::DecodeDate(day);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%04d%02d%02d", d.year, d.month, d.day);
+  return buf;
 }
 
 // The day spirit: the last word of the overview text.
@@ -295,7 +340,8 @@ std::vector<FoundDay> FindDays(const std::string& typed, platform::DateValue fro
       yi = TrimmedField(query, "yi");
       if (!ListNames(yi, activity) || ListNames(TrimmedField(query, "ji"), activity)) continue;
     }
-    days.push_back({query.FieldByName("gn").AsDateTime(), LastWord(TrimmedField(query, "nn")), yi});
+    const std::string nn = TrimmedField(query, "nn");
+    days.push_back({query.FieldByName("gn").AsDateTime(), LastWord(nn), yi, nn});
   }
   query.Close();
   return days;
@@ -345,6 +391,45 @@ std::vector<std::string> WhyLines(const Entry& entry, Tradition tradition) {
     }
   }
   return lines;
+}
+
+std::string IcsCalendar(const std::string& typed, const std::vector<FoundDay>& days, const std::string& stampUtc) {
+  const std::string activity = gbk::ToUtf8(ActivityWord(typed));
+  std::string hex;
+  for (unsigned char c : activity) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    hex += kDigits[c >> 4];
+    hex += kDigits[c & 15];
+  }
+  std::string out;
+  IcsLine(out, "BEGIN:VCALENDAR");
+  IcsLine(out, "VERSION:2.0");
+  IcsLine(out, "PRODID:-//Zorvath//Almanac//ZH");
+  IcsLine(out, "CALSCALE:GREGORIAN");
+  IcsLine(out, "X-WR-CALNAME:" + IcsText(gbk::ToUtf8("宜") + activity));
+  for (const FoundDay& day : days) {
+    const std::string date = BasicDate(day.date);
+    IcsLine(out, "BEGIN:VEVENT");
+    IcsLine(out, "UID:" + date + "-" + hex + "@almanac.zorvath");
+    IcsLine(out, "DTSTAMP:" + stampUtc);
+    IcsLine(out, "DTSTART;VALUE=DATE:" + date);
+    IcsLine(out, "DTEND;VALUE=DATE:" + BasicDate(day.date + 1));
+    IcsLine(out, "SUMMARY:" + IcsText(gbk::ToUtf8("宜") + activity));
+    IcsLine(out, "DESCRIPTION:" + IcsText(gbk::ToUtf8(platform::FormatDate(day.date) + "  " + day.nn)));
+    IcsLine(out, "TRANSP:TRANSPARENT");
+    IcsLine(out, "END:VEVENT");
+  }
+  IcsLine(out, "END:VCALENDAR");
+  return out;
+}
+
+std::string UtcStampNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &utc);
+  return buf;
 }
 
 }  // namespace almanac

@@ -148,6 +148,7 @@ struct FoundDay {
   platform::DateValue date = 0;
   std::string spirit;  // the day spirit, the last word of nn (青龙(黄道) …)
   std::string yi;
+  std::string nn;      // the day's overview text
 };
 // The activity a typed word searches for: the word itself, but 立卷 (a
 // misprint of 立券 that older almanacs and our own lists carried) is 立券.
@@ -160,5 +161,14 @@ std::string RangeStatement(platform::DateValue from, platform::DateValue to, Tra
 // By the manual's rules, only its own activities are found.
 std::vector<FoundDay> FindDays(const std::string& activity, platform::DateValue from, platform::DateValue to,
                                Tradition tradition = Tradition::kTongshu);
+
+// The found days as an iCalendar file (RFC 5545), UTF-8 with CRLF line
+// ends: one all-day event a day, summary 宜 + the activity, the day's
+// overview line as description, and a UID made of the day and the activity,
+// the same whenever the same day is found for the same activity.
+// `stampUtc` (yyyymmddThhmmssZ) is when the file is made.
+std::string IcsCalendar(const std::string& activity, const std::vector<FoundDay>& days, const std::string& stampUtc);
+// The present moment as an iCalendar UTC stamp, yyyymmddThhmmssZ.
+std::string UtcStampNow();
 
 }  // namespace almanac

@@ -32,6 +32,16 @@ mode_t NewFileMode() {
 
 bool WriteFileWhole(const std::string& path, std::string_view content) {
   if (path.empty()) return false;
+  // A device or a pipe (/dev/full, /dev/stdout) is written into: a file
+  // renamed over it would replace the device itself.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    if (S_ISDIR(st.st_mode)) return false;
+    const int fd = ::open(path.c_str(), O_WRONLY);
+    if (fd < 0) return false;
+    const bool ok = WriteAll(fd, content);
+    return ::close(fd) == 0 && ok;
+  }
   std::vector<char> temp(path.begin(), path.end());
   for (char c : std::string_view(".XXXXXX")) temp.push_back(c);
   temp.push_back('\0');
