@@ -28,11 +28,13 @@ CHART_BIRTH = BIRTH[:-2]
 
 # The arguments each command runs on (after the command's name); a
 # command whose document has two shapes has a second section.
-SECTION_COMMAND = {"almanac-find": "almanac", "almanac-hours": "almanac", "chart-compare": "chart"}
+SECTION_COMMAND = {"almanac-find": "almanac", "almanac-hours": "almanac", "almanac-why": "almanac", "chart-compare": "chart"}
 RUNS = {
-    "almanac": [["2024-2-10"]],
+    "almanac": [["2024-2-10"], ["2024-2-10", "--tradition", "xieji"]],
+    "almanac-why": [["2024-2-10", "--why"], ["2024-2-10", "--why", "--tradition", "xieji"]],
     "almanac-hours": [["2024-2-10", "--hours"]],
-    "almanac-find": [["--find", "嫁娶", "2024-3-1", "2024-3-10"]],
+    "almanac-find": [["--find", "嫁娶", "2024-3-1", "2024-3-10"],
+                     ["--find", "嫁娶", "2024-3-1", "2024-3-10", "--tradition", "xieji"]],
     "bazi": [BIRTH],
     "boygirl": [[]],
     "calday": [["2024-2-9", "2024-2-10"]],
