@@ -7,6 +7,7 @@
 
 #include "platform/gbk.h"
 #include "platform/system.h"
+#include "textdb/manifest.h"
 
 namespace bazi {
 namespace {
@@ -72,6 +73,10 @@ std::vector<std::string> ReadShenshaFile(const std::string& fileName) {
     throw unreadable;
   }
   if (in.bad()) throw unreadable;
+  // A rule file changed since the installation would give wrong stars
+  // without any sign: its bytes must be those the manifest records.
+  if (const auto mismatch = textdb::RuleFileMismatch(fileName, text))
+    throw ShenshaFileError("神煞规则文件已损坏：" + *mismatch + "（请重新安装本软件）");
   // Lines end in CR LF or LF; a last line without an ending still counts.
   std::vector<std::string> lines;
   std::size_t start = 0;

@@ -122,7 +122,7 @@ std::string HexagramDialog::FaceCode() const {
 
 bool HasTextToSave(const std::string& memo) { return !gbk::Trim(memo).empty(); }
 
-std::string SaveFileName(const std::string& chosen) { return chosen + ".txt"; }
+std::string SaveFileName(const std::string& chosen) { return platform::WithExtension(chosen, ".txt"); }
 
 std::string SavedContent(const std::string& memo) {
   std::string out;
@@ -139,8 +139,8 @@ std::string SavedContent(const std::string& memo) {
   return out;
 }
 
-bool SaveMemo(const std::string& memo, const std::string& chosen) {
-  return platform::WriteFileWhole(SaveFileName(chosen), SavedContent(memo));
+bool SaveMemo(const std::string& memo, const std::string& chosen, int* error) {
+  return platform::WriteFileWhole(SaveFileName(chosen), SavedContent(memo), error);
 }
 
 }  // namespace divination

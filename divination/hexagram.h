@@ -116,13 +116,13 @@ extern const char* const kSaveProposedName;   // 金钱卦
 // Nothing is saved, and no dialog opens, when the memo is empty after
 // trimming.
 bool HasTextToSave(const std::string& memo);
-// The file a chosen name is saved to: ".txt" is always appended, also to a
-// name that already ends in it.
+// The file a chosen name is saved to: ".txt" is appended unless the name
+// already ends in it.
 std::string SaveFileName(const std::string& chosen);
 // The bytes written: each line of the memo as GBK, ending in CR LF.
 std::string SavedContent(const std::string& memo);
 // Writes the memo to SaveFileName(chosen), whole or not at all.  False on a
-// write failure (which the dialog passes over silently).
-bool SaveMemo(const std::string& memo, const std::string& chosen);
+// write failure, with the system's error number in `error` when given.
+bool SaveMemo(const std::string& memo, const std::string& chosen, int* error = nullptr);
 
 }  // namespace divination

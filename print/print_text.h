@@ -3,6 +3,7 @@
 // the page of the report pane's print link.
 #pragma once
 
+#include <QByteArray>
 #include <QFont>
 #include <QPageLayout>
 #include <QString>
@@ -24,5 +25,9 @@ QFont PrintFont(int points);
 // broken over pages.  `font` is taken at its point size.  False when the
 // printer cannot be started or fails.
 bool PrintText(QPrinter& printer, const QString& text, const QFont& font, const QPageLayout& page);
+
+// The same printed into the bytes of a PDF document, which the caller then
+// writes whole (platform/files.h); empty when the printing fails.
+QByteArray TextPdf(const QString& text, const QFont& font, const QPageLayout& page);
 
 }  // namespace print

@@ -2,10 +2,11 @@
 
 #include <QGuiApplication>
 #include <QtGlobal>
-#include <QPrinter>
 #include <QStringList>
 #include <memory>
 
+#include "platform/files.h"
+#include "platform/gbk.h"
 #include "platform/gbk_qt.h"
 #include "print/print_text.h"
 
@@ -23,7 +24,8 @@ struct QuietQt {
 
 }  // namespace
 
-bool WriteTextPdf(const std::vector<std::string>& lines, const std::string& path, const PrintLink& link) {
+bool WriteTextPdf(const std::vector<std::string>& lines, const std::string& path, const PrintLink& link,
+                  std::string* why) {
   const QuietQt quiet;
   // Fonts and printing need an application object; a caller without one
   // gets one on the offscreen platform for the time of the printing.
@@ -37,10 +39,17 @@ bool WriteTextPdf(const std::vector<std::string>& lines, const std::string& path
   }
   QStringList text;
   for (const std::string& line : lines) text << gbk::ToQString(line);
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(gbk::ToQString(path));
-  return PrintText(printer, text.join(QLatin1Char('\n')), PrintFont(link.fontPoints), PrintLinkPage(link));
+  const QByteArray pdf = TextPdf(text.join(QLatin1Char('\n')), PrintFont(link.fontPoints), PrintLinkPage(link));
+  if (pdf.isEmpty()) {
+    if (why) *why = "无法排版打印";
+    return false;
+  }
+  int error = 0;
+  if (!platform::WriteFileWhole(gbk::ToUtf8(path), std::string_view(pdf.constData(), pdf.size()), &error)) {
+    if (why) *why = platform::WriteErrorText(error);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace print

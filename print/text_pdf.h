@@ -11,8 +11,10 @@
 namespace print {
 
 // Prints the GBK lines into the PDF file at `path` (GBK) on the link's
-// page, in the Song face (the link's font) at the link's point size.  False when the file
-// cannot be written.
-bool WriteTextPdf(const std::vector<std::string>& lines, const std::string& path, const PrintLink& link);
+// page, in the Song face (the link's font) at the link's point size.  The
+// file is written whole or not at all (platform/files.h).  False when it
+// cannot be written, with the reason (GBK) in `why` when given.
+bool WriteTextPdf(const std::vector<std::string>& lines, const std::string& path, const PrintLink& link,
+                  std::string* why = nullptr);
 
 }  // namespace print

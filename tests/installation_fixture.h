@@ -10,6 +10,7 @@
 #include <string>
 
 #include "textdb/installation.h"
+#include "textdb/manifest.h"
 
 namespace install_test {
 
@@ -18,7 +19,8 @@ namespace fs = std::filesystem;
 inline fs::path BuiltDir() { return fs::path(ZORVATH_TEST_BIN_DIR); }
 
 // Completes the installation in `dir` around the files a test wrote there:
-// the built databases and the rule folder it lacks are linked in, and each
+// the built databases, the rule folder and the manifest it lacks are linked
+// in, and each
 // database it wrote gets every missing table, with one row of empty values.
 // The tables the test wrote are left as they are.
 inline void CompleteInstallation(const std::string& dir) {
@@ -51,6 +53,10 @@ inline void CompleteInstallation(const std::string& dir) {
   }
   const fs::path rules = folder / "shensha";
   if (!fs::exists(fs::symlink_status(rules))) fs::create_directory_symlink(BuiltDir() / "shensha", rules);
+  // The built manifest: it records the built rule files, and the quick check
+  // a reading makes does not weigh the databases.
+  const fs::path manifest = folder / textdb::kManifestName;
+  if (!fs::exists(fs::symlink_status(manifest))) fs::create_symlink(BuiltDir() / textdb::kManifestName, manifest);
 }
 
 }  // namespace install_test

@@ -1,1 +1,1 @@
-zorvath_test(test_platform SOURCES test_gbk.cpp test_datetime.cpp test_text_order.cpp DEPS zorvath_platform)
+zorvath_test(test_platform SOURCES test_gbk.cpp test_datetime.cpp test_text_order.cpp test_files.cpp DEPS zorvath_platform)

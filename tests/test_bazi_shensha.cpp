@@ -6,7 +6,9 @@
 #include <map>
 
 #include "bazi/shensha.h"
+#include "platform/sha256.h"
 #include "platform/system.h"
+#include "textdb/manifest.h"
 
 namespace {
 
@@ -144,6 +146,36 @@ TEST_F(ShenshaFolder, UnreadableRuleFileGivesTheRuleFileMessage) {
     }
     fs::remove_all(dir_ / "shensha" / "rigan.txt");
   }
+}
+
+}  // namespace
+
+namespace {
+
+// With a manifest beside the program, every reading of a rule file compares
+// its bytes: one changed byte stops the reading with a message naming the
+// file, before any star is matched.
+TEST_F(ShenshaFolder, ChangedRuleFileIsRefusedEachTimeItIsRead) {
+  const std::string rules = "天乙 甲戊庚:丑未\n";
+  Write("niangan.txt", rules);
+  std::vector<textdb::ManifestEntry> entries;
+  for (const char* name : {"niangan.txt", "nianzhi.txt", "yuezhi.txt", "rigan.txt", "rizhi.txt", "rizhu.txt",
+                           "rizhus.txt"}) {
+    const std::string bytes = name == std::string("niangan.txt") ? rules : "";
+    entries.push_back({std::string("shensha/") + name, bytes.size(), platform::Sha256Hex(bytes)});
+  }
+  std::ofstream(dir_ / "manifest.sha256", std::ios::binary) << textdb::ManifestText(entries);
+  EXPECT_EQ(bazi::YearStemStars("甲", "丑"), "天乙");
+
+  Write("niangan.txt", "天乙 甲戊庚:丑寅\n");  // as long as before, one byte changed
+  try {
+    bazi::YearStemStars("甲", "丑");
+    ADD_FAILURE() << "a changed rule file was read";
+  } catch (const bazi::ShenshaFileError& e) {
+    EXPECT_STREQ(e.what(), "神煞规则文件已损坏：shensha/niangan.txt 的内容与安装时不符（请重新安装本软件）");
+  }
+  Write("niangan.txt", rules);
+  EXPECT_EQ(bazi::YearStemStars("甲", "丑"), "天乙");
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ const std::vector<Case>& Cases() {
       {"calday", {}, {"1900-12-31"}},
       {"calendar", {}, {"2051-1-1"}},
       {"chart", Join(kBirth, {"--hour"}), Join(kBirth, {"--hour", "巳10"})},
+      {"check", {"--encoding"}, {"extra"}},
       {"fingerprint", {}, {"OX"}},
       {"hexagram", {"--id"}, {"--id", "64"}},
       {"lunar", {}, {"2024-13-1"}},
@@ -214,7 +215,7 @@ TEST(CliCommands, AFailedWriteIsAFailure) {
 #ifdef ZORVATH_CLI_PDF_TEST
   const CliRun pdf = RunCli(kCli, Join({"bazi", "--today", "2024-1-1", "--pdf", "/dev/full"}, kBirth));
   EXPECT_EQ(pdf.status, 1);
-  EXPECT_EQ(pdf.err, "zorvath-cli bazi: PDF 文件“/dev/full”写不进去，文件不完整\n") << gbk::ToUtf8(pdf.err);
+  EXPECT_EQ(pdf.err, "zorvath-cli bazi: PDF 文件“/dev/full”没有写成：磁盘已满\n") << gbk::ToUtf8(pdf.err);
 #endif
 }
 

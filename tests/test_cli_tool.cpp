@@ -22,6 +22,7 @@
 #include "platform/system.h"
 #include "tests/cli_run.h"
 #include "textdb/installation.h"
+#include "textdb/manifest.h"
 #include "textdb/notice.h"
 
 namespace {
@@ -60,6 +61,7 @@ class Installation {
       fs::create_symlink(kBuilt / db, dir_ / db);
     for (const std::string& rule : textdb::ShippedRuleFiles())
       fs::create_symlink(kBuilt / "shensha" / rule, dir_ / "shensha" / rule);
+    fs::create_symlink(kBuilt / textdb::kManifestName, dir_ / textdb::kManifestName);
   }
   ~Installation() {
     std::error_code ec;
@@ -182,6 +184,20 @@ TEST(CliInstallation, DamagedFilesAreNamedBeforeAnyReading) {
        "shensha/yuezhi.txt（请重新安装本软件）\n  shensha/yuezhi.txt：是文件夹，不是文件\n"},
       {"rule file empty", [](const Installation& i) { WriteBytes(i.Path("shensha/rizhu.txt"), ""); },
        "shensha/rizhu.txt（请重新安装本软件）\n  shensha/rizhu.txt：文件为空\n"},
+      // One byte changed in a rule file: the file still parses, but its
+      // stars would be wrong.
+      {"rule file byte flipped",
+       [](const Installation& i) {
+         std::string bytes = ReadBytes(kBuilt / "shensha/rizhu.txt");
+         bytes[bytes.size() / 2] ^= 0x01;
+         WriteBytes(i.Path("shensha/rizhu.txt"), bytes);
+       },
+       "shensha/rizhu.txt（请重新安装本软件）\n  shensha/rizhu.txt：内容与安装时不符\n"},
+      {"manifest missing", [](const Installation& i) { fs::remove(i.Path("manifest.sha256")); },
+       "manifest.sha256（请重新安装本软件）\n  manifest.sha256：文件缺失\n"},
+      // Switched to WAL mode, the file would need new files beside it.
+      {"WAL mode", [](const Installation& i) { Sql(i.Own("VelBirth.dll"), "PRAGMA journal_mode=WAL"); },
+       "VelBirth.dll（请重新安装本软件）\n  VelBirth.dll：数据库被改成了 WAL 模式，不是安装时的文件\n"},
       {"rule folder missing", [](const Installation& i) { fs::remove_all(i.Path("shensha")); },
        "shensha（请重新安装本软件）\n  shensha：文件夹缺失\n"},
       {"two files",
@@ -212,12 +228,68 @@ TEST(CliInstallation, DamagedFilesAreNamedBeforeAnyReading) {
     // What reads no data still runs, and so does the diagnostic sql command.
     EXPECT_EQ(RunCli(install.Program(), {"sign", "1990-5-1"}).status, 0) << c.what;
     EXPECT_EQ(RunCli(install.Program(), {"sql", "VelBirth", "select count(*) from xing"}).status, 0) << c.what;
+    // Nothing was created beside the databases.
+    for (const char* db : {"VelFile.dll", "VelBirth.dll", "dream.dll", "Tgcode.dll"})
+      for (const char* suffix : {"-wal", "-shm", "-journal"})
+        EXPECT_FALSE(fs::exists(install.Path(std::string(db) + suffix))) << c.what << " " << db << suffix;
   }
 
-  // The untouched installation passes.
+  // The untouched installation passes, also with a stray journal of random
+  // bytes beside a database: the databases open immutable and never read it.
   Installation whole;
+  std::mt19937 rng(11);
+  std::string journal(4096, '\0');
+  for (char& c : journal) c = static_cast<char>(rng());
+  WriteBytes(whole.Path("dream.dll-journal"), journal);
   EXPECT_EQ(RunCli(whole.Program(), {"strokes", "李"}).status, 0);
-  EXPECT_TRUE(textdb::CheckInstallation(kBuilt.string()).empty());
+  const CliRun report = RunCli(whole.Program(), Reading({"bazi"}));
+  EXPECT_EQ(report.status, 0) << gbk::ToUtf8(report.err);
+  EXPECT_NE(report.out.find("你的骨重为："), std::string::npos);
+  EXPECT_EQ(ReadBytes(whole.Path("dream.dll-journal")), journal);
+  EXPECT_TRUE(textdb::CheckInstallation(whole.Path("").string(), textdb::CheckDepth::Thorough).empty());
+  EXPECT_TRUE(textdb::CheckInstallation(kBuilt.string(), textdb::CheckDepth::Thorough).empty());
+}
+
+// zorvath-cli check lists every file with its state and weighs the
+// databases as well: one byte of a text changed inside a database, which
+// the quick check of a reading does not see, is named with exit code 3.
+TEST(CliInstallation, CheckNamesEveryFileAndWeighsTheDatabases) {
+  Installation whole;
+  const CliRun sound = RunCli(whole.Program(), {"check"});
+  EXPECT_EQ(sound.status, 0) << gbk::ToUtf8(sound.err);
+  std::string expected;
+  for (const std::string& file : textdb::InstallationFiles()) expected += file + "\t完好\n";
+  EXPECT_EQ(sound.out, expected);
+  EXPECT_EQ(sound.err, "");
+
+  const auto flipInText = [](const Installation& i) {
+    // The third byte of the first "两" (UTF-8) in the bone weights: another
+    // character, the same length.
+    std::string bytes = ReadBytes(i.Own("dream.dll"));
+    const std::size_t at = bytes.find(gbk::ToUtf8("两"));
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 2] = static_cast<char>(bytes[at + 2] ^ 0x01);
+    WriteBytes(i.Path("dream.dll"), bytes);
+  };
+  const auto flipInRules = [](const Installation& i) {
+    std::string bytes = ReadBytes(kBuilt / "shensha/niangan.txt");
+    bytes[bytes.size() / 3] ^= 0x04;
+    WriteBytes(i.Path("shensha/niangan.txt"), bytes);
+  };
+  const struct {
+    const char* file;
+    std::function<void(const Installation&)> damage;
+  } cases[] = {{"dream.dll", flipInText}, {"shensha/niangan.txt", flipInRules}};
+  for (const auto& c : cases) {
+    Installation install;
+    c.damage(install);
+    const CliRun r = RunCli(install.Program(), {"check"});
+    EXPECT_EQ(r.status, 3) << c.file;
+    EXPECT_NE(r.out.find(std::string(c.file) + "\t内容与安装时不符\n"), std::string::npos) << gbk::ToUtf8(r.out);
+    EXPECT_NE(r.out.find("VelFile.dll\t完好\n"), std::string::npos);
+    EXPECT_EQ(r.err, "zorvath-cli check" + kReinstall + c.file + "（请重新安装本软件）\n  " + c.file + "：内容与安装时不符\n")
+        << gbk::ToUtf8(r.err);
+  }
 }
 
 // A report that stops early keeps the lines written so far, exactly as the
@@ -333,6 +405,10 @@ TEST(CliArguments, RefusedWithAUsageError) {
   const CliRun half = RunCliBytes(cli, {"strokes", "--encoding", "gbk", "\xC0"}, "LC_ALL=C.UTF-8");  // half of 李
   EXPECT_EQ(half.status, 2);
   EXPECT_EQ(half.err, "zorvath-cli strokes: 第 1 个参数不是 GBK 文字（字节 \\xc0）\n");
+  // The encoding alone, no command: how to use the tool, in that encoding.
+  const CliRun alone = RunCliBytes(cli, {"--encoding", "gbk"}, "LC_ALL=C.UTF-8");
+  EXPECT_EQ(alone.status, 2);
+  EXPECT_EQ(alone.err, "zorvath-cli: 缺少命令。用法：zorvath-cli 命令 [参数] [选项]（zorvath-cli --help 列出全部命令）\n");
 }
 
 // With --encoding gbk the output is the pane's own bytes; with utf-8 (the

@@ -173,7 +173,7 @@ TEST(HexagramSave, NamesContentAndFailures) {
     std::string chosen, written;
   } const cases[] = {
       {"金钱卦", "金钱卦.txt"},
-      {"reading.txt", "reading.txt.txt"},
+      {"reading.txt", "reading.txt"},  // one ".txt", not two
   };
   for (const Case& c : cases) {
     const std::string chosen = dir.Path() + gbk::ToUtf8(c.chosen);

@@ -26,6 +26,7 @@
 #include "app/core/command_map.h"
 #include "app/ui/dlg_divination.h"
 #include "app/ui/dlg_hexagram.h"
+#include "app/ui/file_dialogs.h"
 #include "app/ui/main_window.h"
 #include "app/ui/report_memo.h"
 #include "divination/omen_pages.h"
@@ -217,6 +218,40 @@ TEST_F(DivinationWindows, HexagramSavesOnlyAReading) {
   EXPECT_EQ(ReadFile(dir_.Path() + gbk::ToUtf8("金钱卦.txt")), std::string("坤卦\r\n"));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.Path()), std::filesystem::directory_iterator()),
             3);  // the two databases and the reading
+}
+
+// The user's own file of the final name (".txt" added) is replaced only
+// after a question; a name ending in ".txt" gets no second one.
+TEST_F(DivinationWindows, HexagramAsksBeforeReplacingAFile) {
+  FixDraws([](int) { return 1; });
+  ui::HexagramWindow w;
+  w.ViewButton().click();
+  const std::string mine = dir_.Path() + gbk::ToUtf8("我的.txt");
+  std::ofstream(mine, std::ios::binary) << "my own notes";
+  std::vector<QString> asked;
+  bool replace = false;
+  const ui::ScopedReplaceQuestion question([&](const QString& file) {
+    asked.push_back(file);
+    return replace;
+  });
+  for (const char* chosen : {"我的", "我的.txt"}) {
+    asked.clear();
+    w.SetSaveDialog([&] { return QString::fromStdString(dir_.Path()) + Q(chosen); });
+    w.SaveButton().click();
+    ASSERT_EQ(asked.size(), 1u) << chosen;
+    EXPECT_EQ(asked[0], QString::fromStdString(mine));
+    EXPECT_EQ(ReadFile(mine), "my own notes") << chosen;  // "no": unchanged
+  }
+  replace = true;
+  w.SaveButton().click();
+  EXPECT_EQ(ReadFile(mine), std::string("坤卦\r\n"));
+  EXPECT_FALSE(std::filesystem::exists(mine + ".txt"));
+
+  // A failed write says so.
+  w.SetSaveDialog([&] { return QString::fromStdString(dir_.Path()) + QStringLiteral("no-such-folder/x"); });
+  w.SaveButton().click();
+  ASSERT_EQ(notices_.notices.size(), 1u);
+  EXPECT_NE(notices_.notices[0].find("文件夹不存在"), std::string::npos) << notices_.notices[0];
 }
 
 TEST_F(DivinationWindows, ThreeCharacterBoxesTakeOneDoubleByteCharacter) {

@@ -40,6 +40,11 @@ std::string Shell(const std::string& command) {
   return out;
 }
 
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 bool Have(const char* program) { return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0; }
 
 // Runs of blanks as one blank, none at either end: the PDF's text keeps the
@@ -130,7 +135,7 @@ TEST_F(ReportPdf, BadFileIsAnError) {
     const char* message;
   } const cases[] = {
       {"", 2, "--pdf 缺少文件名"},
-      {(dir_ / "no-such-folder" / "r.pdf").string(), 1, "无法打开"},
+      {(dir_ / "no-such-folder" / "r.pdf").string(), 1, "没有写成：文件夹不存在"},
   };
   for (const Case& c : cases) {
     const auto r = RunCli(kBuiltCli, {"zhuge", "天地人", "--pdf", c.file});
@@ -138,6 +143,21 @@ TEST_F(ReportPdf, BadFileIsAnError) {
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
   }
+  // A file-size limit cuts the write short: a failure, and the file printed
+  // before stays whole.
+  const std::string keep = (dir_ / "keep.pdf").string();
+  ASSERT_EQ(RunCli(kBuiltCli, {"zhuge", "天地人", "--pdf", keep}).status, 0);
+  const std::string before = ReadAll(keep);
+  ASSERT_GT(before.size(), 16u * 1024);
+  std::vector<std::string> args;
+  for (const char* a : {"zhuge", "天地人", "--pdf"}) args.push_back(gbk::ToUtf8(a));
+  args.push_back(keep);
+  const auto cut = cli_test::RunCliBytes(kBuiltCli, args, "ulimit -f 16; LC_ALL=C.UTF-8");
+  EXPECT_EQ(cut.status, 1) << cut.err;
+  EXPECT_NE(gbk::FromUtf8(cut.err).find("文件超出大小限制"), std::string::npos) << cut.err;
+  EXPECT_EQ(ReadAll(keep), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+
   // A check that fails writes no file.
   const std::string pdf = (dir_ / "failed.pdf").string();
   const auto failed = RunCli(kBuiltCli, {"bazi", "--surname", "张", "--pdf", pdf});

@@ -1,5 +1,6 @@
 // zorvath-cli sql on a database written by the test.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -87,6 +88,41 @@ TEST(TextDbCli, SqlStopsAStatementThatNeverEnds) {
                   .status,
               2)
         << bad;
+}
+
+// What a typed statement or a strange file could do to the machine or the
+// terminal is refused: a value larger than any database holds stops the
+// statement at once, a path that is no regular file is not opened (a FIFO
+// would block the opening), and control characters in a value are written
+// escaped, a double-byte character whose second byte is a backslash whole.
+TEST(TextDbCli, SqlRefusesHugeValuesStrangeFilesAndTerminalCommands) {
+  textdb_test::DbFolder dir;
+  dir.Exec("t.db", "create table t (n INTEGER)");
+  const std::string cli = std::string(ZORVATH_TEST_BIN_DIR) + "/zorvath-cli";
+  const std::string fifo = dir.Path() + "pipe.db";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    std::string file, statement;
+    const char* message;
+  } const cases[] = {
+      {dir.Path() + "t.db", "select zeroblob(300000000)", "值超过"},
+      {dir.Path() + "t.db", "select length(zeroblob(300000000))", "值超过"},
+      // Refused by the length limit, but SQLite's printf runs on through
+      // its count: ended a second past the time limit.
+      {dir.Path() + "t.db", "select printf('%.*c', 900000000, 'x')", "语句运行超过1秒，已停止。"},
+      {fifo, "select 1", "不是普通文件"},
+      {dir.Path(), "select 1", "不是普通文件"},
+  };
+  for (const Case& c : cases) {
+    const cli_test::CliRun r = cli_test::RunCli(cli, {"sql", "--time-limit", "1", c.file, c.statement});
+    EXPECT_EQ(r.status, 1) << c.statement;
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+  const cli_test::CliRun shown =
+      cli_test::RunCli(cli, {"sql", dir.Path() + "t.db", "select 'a' || char(27) || '[31m淺' || char(7, 127)"});
+  EXPECT_EQ(shown.status, 0) << shown.err;
+  EXPECT_EQ(shown.out, "a\\x1b[31m淺\\x07\\x7f\n");
 }
 
 }  // namespace

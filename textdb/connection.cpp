@@ -65,4 +65,27 @@ std::string DataSourcePath(std::string_view connection) {
   return path;
 }
 
+// The databases never change while the program runs, and it never writes
+// them.  Opened as immutable, SQLite takes no locks and neither reads nor
+// creates a journal beside the file: a file left in WAL mode gets no -wal or
+// -shm, and a stray -journal neither blocks the reading nor is rolled back.
+// The path goes into a URI, every byte but the plain ones percent-encoded.
+std::string ImmutableUri(const std::string& path) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (char ch : path) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+                       c == '-' || c == '.' || c == '_' || c == '~';
+    if (plain) {
+      uri += ch;
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 0xF];
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 }  // namespace textdb

@@ -30,4 +30,8 @@ std::string ConnectionFor(std::string_view path);
 // collapsed.  Empty when the string names no data source.
 std::string DataSourcePath(std::string_view connection);
 
+// The SQLite URI that opens the database file at `path` read-only and
+// immutable: no locks, no journal read or created beside it.
+std::string ImmutableUri(const std::string& path);
+
 }  // namespace textdb

@@ -9,7 +9,10 @@
 #include <optional>
 #include <set>
 
+#include "platform/sha256.h"
 #include "platform/system.h"
+#include "textdb/connection.h"
+#include "textdb/manifest.h"
 
 namespace textdb {
 namespace {
@@ -54,6 +57,11 @@ std::optional<std::string> HeaderProblem(const fs::path& path, std::uintmax_t si
   std::uint32_t pageSize = BigEndian(h + 16, 2);
   if (pageSize == 1) pageSize = 65536;
   if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0) return "不是有效的数据库文件";
+  // Bytes 18 and 19, the versions for writing and reading: 1 for the
+  // rollback journal the build writes, 2 for WAL mode, which would need
+  // -wal and -shm files created beside the database.
+  if (h[18] == 2 || h[19] == 2) return "数据库被改成了 WAL 模式，不是安装时的文件";
+  if (h[18] != 1 || h[19] != 1) return "不是有效的数据库文件";
   // The page count at offset 28 holds when the change counter at 24 equals
   // the one at 92.
   const std::uint32_t pages = BigEndian(h + 28, 4);
@@ -79,8 +87,11 @@ std::string QuotedName(const std::string& name) {
 
 class Database {
  public:
+  // Immutable, as the lookups open it: nothing is created beside the file,
+  // and a stray journal there is neither read nor rolled back.
   explicit Database(const fs::path& path) {
-    ok_ = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK;
+    ok_ = sqlite3_open_v2(ImmutableUri(path.string()).c_str(), &db_,
+                          SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK;
   }
   ~Database() { sqlite3_close(db_); }
   Database(const Database&) = delete;
@@ -109,7 +120,53 @@ std::string FileDamage(int rc) {
   return (rc & 0xff) == SQLITE_NOTADB ? "不是有效的数据库文件" : "数据库已损坏";
 }
 
-void CheckDatabase(const fs::path& folder, const std::string& file, std::vector<InstallationProblem>& out) {
+// The manifest of the folder, or nothing after naming what is wrong with it.
+std::optional<std::vector<ManifestEntry>> Manifest(const fs::path& folder, std::vector<InstallationProblem>& out) {
+  bool malformed = false;
+  auto manifest = ReadManifest(folder.string(), &malformed);
+  if (!manifest) {
+    std::error_code ec;
+    const bool present = fs::exists(folder / kManifestName, ec);
+    out.push_back({kManifestName, malformed ? "内容无法识别" : present ? "无法读取" : "文件缺失"});
+  }
+  return manifest;
+}
+
+// The manifest's entry for `name`, or nothing after naming its absence.
+const ManifestEntry* Entry(const std::vector<ManifestEntry>& manifest, const std::string& name,
+                           std::vector<InstallationProblem>& out) {
+  const ManifestEntry* e = FindEntry(manifest, name);
+  if (!e) out.push_back({kManifestName, "没有 " + name + " 的记录"});
+  return e;
+}
+
+// Whether the file's bytes give the recorded digest, read in pieces.
+bool FileMatches(const fs::path& path, std::uintmax_t size, const ManifestEntry& entry) {
+  if (size != entry.size) return false;
+  std::ifstream in(path, std::ios::binary);
+  platform::Sha256 digest;
+  std::string buffer(1 << 16, '\0');
+  std::uintmax_t total = 0;
+  while (in) {
+    in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    const std::size_t n = static_cast<std::size_t>(in.gcount());
+    digest.Update(std::string_view(buffer.data(), n));
+    total += n;
+  }
+  if (in.bad() || total != entry.size) return false;
+  static const char* const kDigits = "0123456789abcdef";
+  std::string hex;
+  for (std::uint8_t b : digest.Finish()) {
+    hex += kDigits[b >> 4];
+    hex += kDigits[b & 15];
+  }
+  return hex == entry.sha256;
+}
+
+constexpr const char* kChanged = "内容与安装时不符";
+
+void CheckDatabase(const fs::path& folder, const std::string& file, const std::vector<ManifestEntry>* manifest,
+                   std::vector<InstallationProblem>& out) {
   const fs::path path = folder / file;
   std::uintmax_t size = 0;
   std::optional<std::string> problem = FileProblem(path, size);
@@ -117,6 +174,10 @@ void CheckDatabase(const fs::path& folder, const std::string& file, std::vector<
   if (problem) {
     out.push_back({file, *problem});
     return;
+  }
+  if (manifest) {
+    if (const ManifestEntry* e = Entry(*manifest, file, out); e && !FileMatches(path, size, *e))
+      out.push_back({file, kChanged});
   }
   Database db(path);
   if (!db.ok()) {
@@ -162,7 +223,8 @@ void CheckDatabase(const fs::path& folder, const std::string& file, std::vector<
   }
 }
 
-void CheckRuleFiles(const fs::path& folder, std::vector<InstallationProblem>& out) {
+void CheckRuleFiles(const fs::path& folder, const std::vector<ManifestEntry>* manifest,
+                    std::vector<InstallationProblem>& out) {
   const fs::path rules = folder / kRuleFolder;
   std::error_code ec;
   const fs::file_status status = fs::status(rules, ec);
@@ -175,23 +237,43 @@ void CheckRuleFiles(const fs::path& folder, std::vector<InstallationProblem>& ou
     return;
   }
   for (const std::string& name : ShippedRuleFiles()) {
+    const std::string shown = std::string(kRuleFolder) + "/" + name;
     std::uintmax_t size = 0;
-    if (const auto problem = FileProblem(rules / name, size))
-      out.push_back({std::string(kRuleFolder) + "/" + name, *problem});
+    if (const auto problem = FileProblem(rules / name, size)) {
+      out.push_back({shown, *problem});
+    } else if (manifest) {
+      // The rule files are small: their digests are always compared.
+      if (const ManifestEntry* e = Entry(*manifest, shown, out); e && !FileMatches(rules / name, size, *e))
+        out.push_back({shown, kChanged});
+    }
   }
+}
+
+std::vector<std::string> DatabaseFiles() {
+  std::vector<std::string> files;
+  for (const ShippedTable& t : ShippedTables())
+    if (files.empty() || files.back() != t.file) files.push_back(t.file);
+  return files;
 }
 
 }  // namespace
 
-std::vector<InstallationProblem> CheckInstallation(const std::string& folder) {
+std::vector<InstallationProblem> CheckInstallation(const std::string& folder, CheckDepth depth) {
   const fs::path dir = folder.empty() ? fs::path(platform::ExecutableDir()) : fs::path(folder);
   std::vector<InstallationProblem> problems;
-  std::vector<std::string> files;
-  for (const ShippedTable& t : ShippedTables())
-    if (files.empty() || files.back() != t.file) files.push_back(t.file);
-  for (const std::string& file : files) CheckDatabase(dir, file, problems);
-  CheckRuleFiles(dir, problems);
+  const auto manifest = Manifest(dir, problems);
+  const std::vector<ManifestEntry>* entries = manifest ? &*manifest : nullptr;
+  for (const std::string& file : DatabaseFiles())
+    CheckDatabase(dir, file, depth == CheckDepth::Thorough ? entries : nullptr, problems);
+  CheckRuleFiles(dir, entries, problems);
   return problems;
+}
+
+std::vector<std::string> InstallationFiles() {
+  std::vector<std::string> files = DatabaseFiles();
+  for (const std::string& name : ShippedRuleFiles()) files.push_back(std::string(kRuleFolder) + "/" + name);
+  files.push_back(kManifestName);
+  return files;
 }
 
 std::string InstallationMessage(const std::vector<InstallationProblem>& problems) {

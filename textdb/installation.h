@@ -7,10 +7,15 @@
 // error box, the command-line tool on standard error before any reading.
 //
 // The check is cheap enough for every start (a few milliseconds): each
-// database opens read-only, is as long as its header says, holds every table
-// of the list with its columns, and each table that ships with rows has a
-// first and a last row that can be read; each rule file is a non-empty
-// regular file that opens for reading.  It does not read whole tables.
+// database opens read-only and immutable (so that nothing is ever created
+// beside it), is in the rollback-journal format the build writes (a file
+// switched to WAL mode would need files beside it), is as long as its header
+// says, holds every table of the list with its columns, and each table that
+// ships with rows has a first and a last row that can be read; each rule
+// file is a non-empty regular file whose bytes are those of the manifest
+// (textdb/manifest.h).  It does not read whole tables.  The thorough check
+// adds the digest of every database, which reads each file whole: the window
+// pays it once as it starts, `zorvath-cli check` on demand.
 #pragma once
 
 #include <string>
@@ -37,9 +42,17 @@ struct InstallationProblem {
   std::string reason;  // GBK, such as 文件缺失 or 缺少表 jiazi
 };
 
+// How far the check goes: the quick one leaves the databases' digests out.
+enum class CheckDepth { Quick, Thorough };
+
 // Checks the installation in `folder` (the program's folder when empty).
 // Nothing found wrong: an empty list.
-std::vector<InstallationProblem> CheckInstallation(const std::string& folder = std::string());
+std::vector<InstallationProblem> CheckInstallation(const std::string& folder = std::string(),
+                                                   CheckDepth depth = CheckDepth::Quick);
+
+// The files of an installation, as the problems name them: the four
+// databases, the rule files under "shensha/" and the manifest.
+std::vector<std::string> InstallationFiles();
 
 // The message for a non-empty list (GBK): a first line naming the damaged
 // files and asking for a new installation, then one line per problem.

@@ -106,6 +106,28 @@ class Deadline {
   bool passed_ = false;
 };
 
+// SQLite's length limit on a connection for as long as it lives; the
+// connection goes back to the pool with its own limit.
+class LengthLimit {
+ public:
+  LengthLimit(sqlite3* db, std::size_t bytes) : db_(db) {
+    if (bytes == 0) return;
+    const int limit = static_cast<int>(std::min<std::size_t>(bytes, std::numeric_limits<int>::max()));
+    previous_ = sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, limit);
+    set_ = true;
+  }
+  ~LengthLimit() {
+    if (set_) sqlite3_limit(db_, SQLITE_LIMIT_LENGTH, previous_);
+  }
+  LengthLimit(const LengthLimit&) = delete;
+  LengthLimit& operator=(const LengthLimit&) = delete;
+
+ private:
+  sqlite3* db_;
+  int previous_ = 0;
+  bool set_ = false;
+};
+
 std::string TimeLimitMessage(std::chrono::milliseconds limit) {
   std::ostringstream seconds;
   seconds << static_cast<double>(limit.count()) / 1000.0;
@@ -314,29 +336,6 @@ ConnectionPool& Pool() {
   return pool;
 }
 
-// The databases never change while the program runs, and it never writes
-// them.  Opened as immutable, SQLite takes no locks and neither reads nor
-// creates a journal beside the file: a file left in WAL mode gets no -wal or
-// -shm, and a stray -journal neither blocks the reading nor is rolled back.
-// The path goes into a URI, every byte but the plain ones percent-encoded.
-std::string ImmutableUri(const std::string& path) {
-  static const char kHex[] = "0123456789ABCDEF";
-  std::string uri = "file:";
-  for (char ch : path) {
-    const unsigned char c = static_cast<unsigned char>(ch);
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
-                       c == '-' || c == '.' || c == '_' || c == '~';
-    if (plain) {
-      uri += ch;
-    } else {
-      uri += '%';
-      uri += kHex[c >> 4];
-      uri += kHex[c & 0xF];
-    }
-  }
-  return uri + "?immutable=1";
-}
-
 }  // namespace
 
 void Query::Connect() {
@@ -363,6 +362,11 @@ void Query::Connect() {
       return;
     }
   }
+  // A database is a regular file: anything else (a FIFO, a device) could
+  // block the opening for ever or feed it endless bytes.
+  struct stat st {};
+  if (exists && ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    throw DbError("“" + gbk::FromUtf8(path) + "”不是普通文件，不能作为数据库打开。");
   sqlite3* db = nullptr;
   int rc = sqlite3_open_v2(ImmutableUri(path).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
                            nullptr);
@@ -409,6 +413,7 @@ void Query::Open() {
   Connect();
   std::string text = TranslateStatement(gbk::ToUtf8(sql_));
 
+  const LengthLimit lengthLimit(db_, valueLimit_);
   Statement st;
   const char* tail = nullptr;
   int rc = sqlite3_prepare_v2(db_, text.c_str(), static_cast<int>(text.size()), &st.stmt, &tail);
@@ -440,11 +445,14 @@ void Query::Open() {
   }
 
   std::vector<std::vector<Field>> rows;
+  std::size_t resultBytes = 0;
   const Deadline deadline(db_, timeLimit_);
   for (;;) {
     rc = sqlite3_step(st.stmt);
     if (rc == SQLITE_DONE) break;
     if (rc == SQLITE_INTERRUPT && deadline.Passed()) throw DbError(TimeLimitMessage(timeLimit_));
+    if (rc == SQLITE_TOOBIG && valueLimit_ > 0)
+      throw DbError("语句得出的值超过" + std::to_string(valueLimit_) + "字节的上限，已停止。");
     if (rc != SQLITE_ROW) throw DbError(EngineError("读取数据库出错：", db_));
     std::vector<Field> row(static_cast<std::size_t>(columns));
     for (int c = 0; c < columns; ++c) {
@@ -481,6 +489,12 @@ void Query::Open() {
         default:
           break;
       }
+    }
+    if (resultLimit_ > 0) {
+      // Each value counts its bytes and what holding it costs.
+      for (const Field& f : row) resultBytes += f.text_.size() + sizeof(Field);
+      if (resultBytes > resultLimit_)
+        throw DbError("查询结果超过" + std::to_string(resultLimit_) + "字节的上限，已停止。");
     }
     rows.push_back(std::move(row));
   }

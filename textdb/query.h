@@ -120,6 +120,15 @@ class Query {
   // program's own lookups are quick, but a statement typed by a user (the
   // sql command) may never end.
   void SetTimeLimit(std::chrono::milliseconds limit) { timeLimit_ = limit; }
+  // The most bytes one value may hold while the statement runs (SQLite's
+  // length limit: a statement that builds a longer text or blob stops at
+  // once), and the most the whole result may take in memory; Open() throws
+  // DbError past either.  Zero, the default, keeps SQLite's own limit and
+  // sets none on the result: for a statement typed by a user.
+  void SetSizeLimits(std::size_t valueBytes, std::size_t resultBytes) {
+    valueLimit_ = valueBytes;
+    resultLimit_ = resultBytes;
+  }
   // Closes the result; the connection stays.  Harmless when not active.
   void Close();
   bool Active() const { return active_; }
@@ -151,6 +160,7 @@ class Query {
   std::string sql_;
   sqlite3* db_ = nullptr;
   std::chrono::milliseconds timeLimit_{0};
+  std::size_t valueLimit_ = 0, resultLimit_ = 0;
   std::string dbPath_;    // the file db_ was opened on
   FileStamp dbStamp_;  // what that file was then
   bool active_ = false;

@@ -20,6 +20,7 @@
 #include "app/ui/file_dialogs.h"
 #include "app/ui/fonts.h"
 #include "app/ui/qt_text.h"
+#include "platform/files.h"
 #include "platform/gbk_qt.h"
 #include "print/print_text.h"
 #include "textdb/notice.h"
@@ -220,8 +221,13 @@ void HexagramWindow::RzBitBtn2Click() {
     if (dialog.exec() == QDialog::Accepted) name = dialog.selectedFiles().value(0);
   }
   if (name.isEmpty()) return;
-  // A write failure is passed over; nothing half-written is left behind.
-  divination::SaveMemo(core_.memo, QFile::encodeName(name).toStdString());
+  // The name the file gets, ".txt" added, is the one that may not be
+  // overwritten unasked.
+  const QString file = QFile::decodeName(divination::SaveFileName(QFile::encodeName(name).toStdString()).c_str());
+  if (!MayReplace(this, file)) return;
+  int error = 0;
+  if (!divination::SaveMemo(core_.memo, QFile::encodeName(name).toStdString(), &error))
+    textdb::ShowNotice("文件没有保存：" + platform::WriteErrorText(error) + "。");
 }
 
 }  // namespace ui

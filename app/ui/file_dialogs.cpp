@@ -5,9 +5,14 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTreeView>
 
+#include "platform/files.h"
 #include "platform/gbk_qt.h"
 
 namespace ui {
@@ -52,6 +57,11 @@ class LocaleFileModel : public QIdentityProxyModel {
   }
 };
 
+std::function<bool(const QString&)>& ReplaceHook() {
+  static std::function<bool(const QString&)> hook;
+  return hook;
+}
+
 }  // namespace
 
 void PrepareFileDialog(QFileDialog& dialog) {
@@ -80,5 +90,26 @@ QString AskOpenFileName(QWidget* parent) {
   if (dialog.exec() != QDialog::Accepted) return QString();
   return dialog.selectedFiles().value(0);
 }
+
+bool MayReplace(QWidget* parent, const QString& file) {
+  if (!platform::NameTaken(QFile::encodeName(file).toStdString())) return true;
+  if (ReplaceHook()) return ReplaceHook()(file);
+  QMessageBox box(QMessageBox::Question, gbk::ToQString("保存"),
+                  gbk::ToQString("文件“") + QFileInfo(file).fileName() + gbk::ToQString("”已经存在。\n要替换它吗？"),
+                  QMessageBox::NoButton, parent);
+  QPushButton* replace = box.addButton(gbk::ToQString("替换"), QMessageBox::YesRole);
+  QPushButton* keep = box.addButton(gbk::ToQString("不替换"), QMessageBox::NoRole);
+  box.setDefaultButton(keep);
+  box.setEscapeButton(keep);
+  box.exec();
+  return box.clickedButton() == replace;
+}
+
+ScopedReplaceQuestion::ScopedReplaceQuestion(std::function<bool(const QString&)> answer)
+    : previous_(std::move(ReplaceHook())) {
+  ReplaceHook() = std::move(answer);
+}
+
+ScopedReplaceQuestion::~ScopedReplaceQuestion() { ReplaceHook() = std::move(previous_); }
 
 }  // namespace ui

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QFileDialog;
 class QWidget;
 
@@ -16,5 +18,24 @@ void PrepareFileDialog(QFileDialog& dialog);
 
 // The file-open dialog: the chosen file, empty when cancelled.
 QString AskOpenFileName(QWidget* parent);
+
+// Whether the file `file` may be written: true when nothing of that name
+// exists, else the user's answer to the question whether to replace it
+// ("不替换" is the default).  The save dialogs ask this of the final name,
+// after the extension is added, never of the name as typed.
+bool MayReplace(QWidget* parent, const QString& file);
+
+// Replaces the question of MayReplace for a scope (tests see the file asked
+// about and give the answer).
+class ScopedReplaceQuestion {
+ public:
+  explicit ScopedReplaceQuestion(std::function<bool(const QString&)> answer);
+  ~ScopedReplaceQuestion();
+  ScopedReplaceQuestion(const ScopedReplaceQuestion&) = delete;
+  ScopedReplaceQuestion& operator=(const ScopedReplaceQuestion&) = delete;
+
+ private:
+  std::function<bool(const QString&)> previous_;
+};
 
 }  // namespace ui

@@ -23,8 +23,11 @@ int main(int argc, char** argv) {
   window.show();
   // A damaged installation is named once, over the window as soon as it is
   // up; the program then runs as it would, each lookup failing in its style.
+  // The window weighs the databases too: a changed text would otherwise
+  // pass as a reading.
   QTimer::singleShot(0, &window, [] {
-    const std::vector<textdb::InstallationProblem> problems = textdb::CheckInstallation();
+    const std::vector<textdb::InstallationProblem> problems =
+        textdb::CheckInstallation(std::string(), textdb::CheckDepth::Thorough);
     if (!problems.empty()) ui::ShowErrorBox(textdb::InstallationMessage(problems));
   });
   return application.exec();

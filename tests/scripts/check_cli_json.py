@@ -41,6 +41,7 @@ RUNS = {
     "calendar": [["2024-2-10"]],
     "chart": [CHART_BIRTH],
     "chart-compare": [CHART_BIRTH + ["--compare"]],
+    "check": [[]],
     "fingerprint": [["ooxxo"]],
     "hexagram": [["--code", "000000"]],
     "lunar": [["2024-2-9", "2024-2-10"]],

@@ -14,7 +14,7 @@ cmake --install "$build" --prefix "$root/usr" >/dev/null
 fail() { echo "FAIL: $*" >&2; exit 1; }
 prog=usr/lib/zorvath
 expected=("$prog/zorvath-cli" "$prog/VelFile.dll" "$prog/VelBirth.dll" "$prog/dream.dll"
-  "$prog/Tgcode.dll" "$prog/manual/index.html"
+  "$prog/Tgcode.dll" "$prog/manifest.sha256" "$prog/manual/index.html"
   usr/share/man/man1/zorvath-cli.1.gz usr/share/bash-completion/completions/zorvath-cli
   usr/share/doc/zorvath/copyright
   usr/share/doc/zorvath/changelog.gz)
@@ -34,7 +34,7 @@ for l in "${links[@]}"; do
   [ -x "$root/usr/bin/$l" ] || fail "usr/bin/$l does not reach an executable"
 done
 # Nothing of the build tree but what belongs to the program.
-extra=$(cd "$root/$prog" && ls | grep -Ev '^(zorvath|zorvath-cli|VelFile\.dll|VelBirth\.dll|dream\.dll|Tgcode\.dll|shensha|manual)$' || true)
+extra=$(cd "$root/$prog" && ls | grep -Ev '^(zorvath|zorvath-cli|VelFile\.dll|VelBirth\.dll|dream\.dll|Tgcode\.dll|manifest\.sha256|shensha|manual)$' || true)
 [ -z "$extra" ] || fail "unexpected files in $prog: $extra"
 
 # The installed tool, started through its link from an unrelated folder.

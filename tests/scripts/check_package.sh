@@ -29,7 +29,10 @@ names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
 for lib in libqt6widgets6 libqt6gui6 libqt6core6 libsqlite3-0 libstdc++6 fonts-arphic-uming qt6-qpa-plugins; do
   grep -qxF "$lib" <<<"$names" || fail "Depends lacks $lib: $depends"
 done
-dpkg-deb -f "$deb" Description | grep -q '周易算命' || fail "no Chinese description"
+# Each field is read whole before it is matched: under pipefail a grep -q at
+# the end of a pipe stops at the first match and the writer dies of SIGPIPE.
+description=$(dpkg-deb -f "$deb" Description)
+grep -q '周易算命' <<<"$description" || fail "no Chinese description: $description"
 
 command -v lintian >/dev/null || fail "lintian is not installed (./dev package installs it)"
 # lintian refuses to run as root without this.
