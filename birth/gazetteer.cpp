@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "birth/place_table.h"
+#include "platform/ascii.h"
 #include "platform/gbk.h"
 #include "platform/pinyin_table.h"
 
@@ -119,8 +120,7 @@ std::vector<int> SearchPlaces(std::string_view text, std::size_t limit) {
   std::vector<int> found;
   if (wanted.empty()) return found;
   const bool latin = IsLatin(wanted);
-  std::string lower = wanted;
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string lower = platform::AsciiLower(wanted);
   for (int i = 0; i < kPlaceRowCount && found.size() < limit; ++i) {
     bool match = false;
     if (latin) {

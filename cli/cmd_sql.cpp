@@ -13,21 +13,17 @@
 
 #include "cli/command.h"
 #include "cli/json.h"
+#include "platform/ascii.h"
 #include "platform/gbk.h"
 #include "textdb/connection.h"
 #include "textdb/query.h"
 
 namespace {
 
-std::string LowerAscii(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 // The connection string for a database name, a file name beside the
 // executable, or a path to any database file.
 std::string ConnectionOf(const std::string& file) {
-  std::string key = LowerAscii(file);
+  std::string key = platform::AsciiLower(file);
   if (key.size() > 4 && key.compare(key.size() - 4, 4, ".dll") == 0) key.resize(key.size() - 4);
   if (key == "velfile") return textdb::MainDbConnection();
   if (key == "velbirth") return textdb::BirthDbConnection();

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "cli/command.h"
+#include "platform/ascii.h"
 #include "platform/gbk.h"
 #include "textdb/installation.h"
 #include "textdb/lookup.h"
@@ -83,8 +84,7 @@ void TakeEncoding(std::vector<std::string>& words) {
     } else {
       continue;
     }
-    std::string key;
-    for (char c : *value) key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string key = platform::AsciiLower(*value);
     if (key == "gbk") {
       cli::SetTerminalEncoding(cli::Encoding::Gbk);
     } else if (key == "utf-8" || key == "utf8") {

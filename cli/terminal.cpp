@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "cli/command.h"
+#include "platform/ascii.h"
 #include "platform/gbk.h"
 
 namespace cli {
@@ -172,7 +173,7 @@ Encoding EnvironmentEncoding() {
     codeset = codeset.substr(0, codeset.find('@'));
     std::string key;
     for (char c : codeset)
-      if (std::isalnum(static_cast<unsigned char>(c))) key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (std::isalnum(static_cast<unsigned char>(c))) key += platform::AsciiLower(c);
     return key == "gbk" || key == "gb2312" || key == "gb18030" || key == "cp936" ? Encoding::Gbk : Encoding::Utf8;
   }
   return Encoding::Utf8;

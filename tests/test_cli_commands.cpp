@@ -3,6 +3,8 @@
 // name in front and exit code 2; a write that fails is exit 1.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -192,7 +194,18 @@ CliRun RunToFullDisk(const Words& args, const std::string& shell = "", const std
   return r;
 }
 
+// True when /dev/full is still the device whose every write fails with
+// ENOSPC.  Run as root, a writer that replaces its target by renaming a
+// temporary file over it turns /dev/full into a plain file for the whole
+// machine: every test writing there then "succeeds".
+bool FullDeviceIsIntact() {
+  struct stat st {};
+  return ::stat("/dev/full", &st) == 0 && S_ISCHR(st.st_mode) && major(st.st_rdev) == 1 && minor(st.st_rdev) == 7;
+}
+
 TEST(CliCommands, AFailedWriteIsAFailure) {
+  ASSERT_TRUE(FullDeviceIsIntact()) << "/dev/full is no longer the full device (a process replaced it by a file; "
+                                       "recreate it with: rm /dev/full; mknod -m 666 /dev/full c 1 7)";
   const Words runs[] = {
       {"sign", "1990-1-1"},
       {"lunar", "1901-1-1", "2050-12-31"},  // more than the output buffer
@@ -202,7 +215,7 @@ TEST(CliCommands, AFailedWriteIsAFailure) {
   };
   for (const Words& args : runs) {
     const CliRun r = RunToFullDisk(args);
-    EXPECT_EQ(r.status, 1) << args[0];
+    EXPECT_EQ(r.status, 1) << args[0] << ": " << gbk::ToUtf8(r.err);
     EXPECT_EQ(r.err, "zorvath-cli " + args[0] + ": 标准输出写不进去（磁盘已满），输出不完整\n") << gbk::ToUtf8(r.err);
   }
   // A file-size limit cuts the output short: the same failure, not a
@@ -216,6 +229,8 @@ TEST(CliCommands, AFailedWriteIsAFailure) {
   const CliRun pdf = RunCli(kCli, Join({"bazi", "--today", "2024-1-1", "--pdf", "/dev/full"}, kBirth));
   EXPECT_EQ(pdf.status, 1);
   EXPECT_EQ(pdf.err, "zorvath-cli bazi: PDF 文件“/dev/full”没有写成：磁盘已满\n") << gbk::ToUtf8(pdf.err);
+  // A device is written into, never replaced.
+  EXPECT_TRUE(FullDeviceIsIntact()) << "writing a PDF to /dev/full replaced the device";
 #endif
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/ascii.h"
 #include "platform/gbk.h"
 
 namespace {
@@ -28,6 +29,18 @@ TEST(Gbk, StrayLeadByteIsReplacedAloneAndKeepsTheByteAfterIt) {
       {"\xA2\xA0z", "\xEF\xBF\xBDz"},           // a pair of the right shape but unassigned
   };
   for (const Case& c : cases) EXPECT_EQ(gbk::ToUtf8(c.gbk), c.utf8) << c.gbk;
+}
+
+// 癆 is B0 41 and 癮 B0 61: a trail byte in the letters is part of its
+// character and keeps its case; a stray lead byte does not swallow a letter
+// that cannot be its trail.
+TEST(Gbk, AsciiCaseLeavesDoubleByteCharactersAlone) {
+  EXPECT_EQ(platform::AsciiLower("SELECT 癆 FROM Bz"), "select 癆 from bz");
+  EXPECT_EQ(platform::AsciiLower("\xB0"), "\xB0");
+  EXPECT_EQ(platform::AsciiLower("\xB0\x7FQ"), "\xB0\x7Fq");
+  EXPECT_TRUE(platform::EqualsIgnoringAsciiCase("Name癆", "nAME癆"));
+  EXPECT_FALSE(platform::EqualsIgnoringAsciiCase("癆", "癮"));
+  EXPECT_FALSE(platform::EqualsIgnoringAsciiCase("ab", "abc"));
 }
 
 TEST(Gbk, UnrepresentableBecomesQuestionMark) {

@@ -1,7 +1,6 @@
 #include "textdb/connection.h"
 
-#include <cctype>
-
+#include "platform/ascii.h"
 #include "platform/gbk.h"
 #include "platform/system.h"
 
@@ -18,14 +17,7 @@ std::string Build(std::string_view filePart) {
   return s;
 }
 
-bool KeyEquals(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
-}
+bool KeyEquals(std::string_view a, std::string_view b) { return platform::EqualsIgnoringAsciiCase(a, b); }
 
 }  // namespace
 

@@ -9,6 +9,8 @@
 #include <optional>
 #include <set>
 
+#include "platform/ascii.h"
+#include "platform/gbk.h"
 #include "platform/sha256.h"
 #include "platform/system.h"
 #include "textdb/connection.h"
@@ -69,11 +71,6 @@ std::optional<std::string> HeaderProblem(const fs::path& path, std::uintmax_t si
       size < static_cast<std::uintmax_t>(pages) * pageSize)
     return "文件不完整";
   return std::nullopt;
-}
-
-std::string LowerAscii(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
 }
 
 std::string QuotedName(const std::string& name) {
@@ -188,7 +185,7 @@ void CheckDatabase(const fs::path& folder, const std::string& file, const std::v
     if (t.file != file) continue;
     std::set<std::string> have;
     const int rc = db.Each("PRAGMA table_info(" + QuotedName(t.table) + ")", [&](sqlite3_stmt* st) {
-      have.insert(LowerAscii(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))));
+      have.insert(platform::AsciiLower(gbk::FromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)))));
     });
     if (rc != SQLITE_DONE) {
       out.push_back({file, FileDamage(rc)});
@@ -200,7 +197,7 @@ void CheckDatabase(const fs::path& folder, const std::string& file, const std::v
     }
     bool columnsOk = true;
     for (const std::string& c : t.columns) {
-      if (!have.count(LowerAscii(c))) {
+      if (!have.count(platform::AsciiLower(c))) {
         out.push_back({file, "表 " + t.table + " 缺少列 " + c});
         columnsOk = false;
       }

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include "platform/errors.h"
+#include "platform/ascii.h"
 #include "platform/gbk.h"
 #include "textdb/connection.h"
 #include "textdb/translate.h"
@@ -25,28 +26,11 @@ std::vector<StatementRecorder*>& Recorders() {
   return recorders;
 }
 
-bool SameName(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-    if (x < 0x80 && y < 0x80) {
-      if (std::tolower(x) != std::tolower(y)) return false;
-    } else if (x != y) {
-      return false;
-    }
-    // The trail byte of a double-byte character is compared exactly.
-    if (gbk::IsLeadByte(x) && i + 1 < a.size()) {
-      ++i;
-      if (a[i] != b[i]) return false;
-    }
-  }
-  return true;
-}
+bool SameName(const std::string& a, const std::string& b) { return platform::EqualsIgnoringAsciiCase(a, b); }
 
 bool DeclaredDateTime(const char* decl) {
   if (!decl) return false;
-  std::string d;
-  for (const char* p = decl; *p; ++p) d += static_cast<char>(std::tolower(static_cast<unsigned char>(*p)));
+  const std::string d = platform::AsciiLower(decl);
   return d.find("date") != std::string::npos || d.find("time") != std::string::npos;
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/ascii.h"
 #include "platform/datetime.h"
 #include "platform/gbk.h"
 #include "platform/text_order.h"
@@ -26,11 +27,7 @@ struct Token {
 
 bool IsWordByte(unsigned char c) { return std::isalnum(c) || c == '_' || c == '$' || c >= 0x80; }
 
-std::string Lower(std::string_view s) {
-  std::string r(s);
-  for (char& c : r) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return r;
-}
+std::string Lower(std::string_view s) { return platform::AsciiLower(s); }
 
 // A whole-token number: digits, an optional fraction, an optional exponent.
 bool IsNumber(std::string_view w) {
@@ -524,11 +521,9 @@ std::string FormatMoment(platform::DateValue v, std::string_view pattern) {
   bool afterHour = false;
   std::size_t i = 0;
   while (i < pattern.size()) {
-    char c = static_cast<char>(std::tolower(static_cast<unsigned char>(pattern[i])));
+    const char c = platform::AsciiLower(pattern[i]);
     std::size_t run = 1;
-    while (i + run < pattern.size() &&
-           std::tolower(static_cast<unsigned char>(pattern[i + run])) == static_cast<unsigned char>(c))
-      ++run;
+    while (i + run < pattern.size() && platform::AsciiLower(pattern[i + run]) == c) ++run;
     switch (c) {
       case 'y':
         if (run >= 3) {

@@ -73,8 +73,8 @@ def check(name, source, work):
     run = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     regenerate = "regenerate with: python3 %s   (from %s)" % (script, source)
     if run.returncode != 0:
-        print("%s failed (exit %d):\n%s\n(the generators need python3, the character"
-              " tables the packages unicode-data and opencc, the gazetteer libgeonames0,"
+        print("%s failed (exit %d):\n%s\n(the generators need python3, the gazetteer"
+              " libgeonames0,"
               " libgeonames-common, iso-codes, opencc and libglib2.0-bin: ./dev installs them)"
               % (script, run.returncode, run.stdout.decode("utf-8", "replace")))
         return False

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the character tables of GBK text and of the name readings from the
-Unicode Han database (Debian package unicode-data) and OpenCC's
-simplified-to-traditional character table (Debian package opencc):
+Unicode Han database and OpenCC's simplified-to-traditional character table,
+as far as GBK needs them (the slice kept in inputs/ beside this script):
 
   data/VelFile/bihua.tsv      stroke counts of every GBK ideograph, as name
                               numerology counts them
@@ -12,7 +12,14 @@ simplified-to-traditional character table (Debian package opencc):
 Every output is generated: never edit one by hand, change this script (or
 names_charsets.txt beside it) and run it again:
 
-  tools/charsets/gen_charsets.py [--unihan DIR] [--opencc FILE] [--out REPO]
+  tools/charsets/gen_charsets.py [--out REPO]
+
+The slice in inputs/ holds the rows of those two sources that the tables
+read, with the versions they came from, so the tables change only when we
+change them.  To take a newer release (Debian packages unicode-data and
+opencc), write the slice again from the installed files and then the tables:
+
+  tools/charsets/gen_charsets.py --slice [--unihan DIR] [--opencc FILE]
 
 Stroke counts follow the traditional rule of name numerology:
 
@@ -75,6 +82,12 @@ import tempfile
 import unicodedata
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+INPUTS = os.path.join(HERE, "inputs")
+UNIHAN_SLICE = os.path.join(INPUTS, "unihan_gbk.txt")
+RADICALS_SLICE = os.path.join(INPUTS, "cjk_radicals.txt")
+OPENCC_SLICE = os.path.join(INPUTS, "opencc_st_gbk.txt")
+UNIHAN_STEMS = ["IRGSources", "Readings", "RadicalStrokeCounts"]
+UNIHAN_FIELDS = ["kRSUnicode", "kRSKangXi", "kTotalStrokes", "kMandarin", "kDefinition"]
 REPO = os.path.dirname(os.path.dirname(HERE))
 
 NUMERALS = {"一": 1, "二": 2, "三": 3, "四": 4, "五": 5,
@@ -83,32 +96,44 @@ NUMERALS = {"一": 1, "二": 2, "三": 3, "四": 4, "五": 5,
 
 # ---------------------------------------------------------------- sources
 
-def read_unihan(unihan_dir, stems, fields, optional=()):
-    """{field: {char: value}} for the given Unihan fields.  A file named in
-    `optional` may be missing (newer Unihan releases dropped some)."""
-    out = {f: {} for f in fields}
-    for stem in stems:
+def read_unihan_rows(f, out):
+    """Adds the rows of an open Unihan file to out ({field: {char: value}})
+    for the fields it has keys for; returns the file's Unicode version."""
+    version = None
+    for line in f:
+        if line.startswith("# Unicode version:"):
+            version = line.split(":", 1)[1].strip()
+        if not line.startswith("U+"):
+            continue
+        cp, field, value = line.rstrip("\n").split("\t", 2)
+        if field in out:
+            out[field][chr(int(cp[2:], 16))] = value
+    return version
+
+
+def read_unihan(unihan_dir):
+    """{field: {char: value}} of UNIHAN_FIELDS from an installed Unihan, and
+    its Unicode version.  Unihan_RadicalStrokeCounts may be missing (newer
+    releases dropped it)."""
+    out = {f: {} for f in UNIHAN_FIELDS}
+    version = None
+    for stem in UNIHAN_STEMS:
         path = os.path.join(unihan_dir, "Unihan_%s.txt" % stem)
         opener = open
         if not os.path.exists(path):
             path += ".bz2"
             opener = bz2.open
-        if stem in optional and not os.path.exists(path):
+        if stem == "RadicalStrokeCounts" and not os.path.exists(path):
             continue
         with opener(path, "rt", encoding="utf-8") as f:
-            for line in f:
-                if not line.startswith("U+"):
-                    continue
-                cp, field, value = line.rstrip("\n").split("\t", 2)
-                if field in out:
-                    out[field][chr(int(cp[2:], 16))] = value
-    return out
+            version = read_unihan_rows(f, out) or version
+    return out, version
 
 
-def read_radicals(unihan_dir):
+def read_radicals(path):
     """{Kangxi radical number: its unified ideograph}, plain numbers only."""
     out = {}
-    with open(os.path.join(unihan_dir, "CJKRadicals.txt"), encoding="utf-8") as f:
+    with open(path, encoding="utf-8") as f:
         for line in f:
             line = line.split("#", 1)[0].strip()
             if not line:
@@ -120,7 +145,7 @@ def read_radicals(unihan_dir):
 
 
 def read_opencc(path):
-    """{simplified: first traditional candidate}."""
+    """{simplified: its traditional candidates, blank-separated}."""
     if path.endswith(".ocd2"):
         with tempfile.TemporaryDirectory() as tmp:
             text = os.path.join(tmp, "st.txt")
@@ -132,8 +157,73 @@ def read_opencc(path):
         for line in f:
             parts = line.rstrip("\n").split("\t")
             if len(parts) == 2 and len(parts[0]) == 1 and parts[1]:
-                out[parts[0]] = parts[1].split(" ")[0]
+                out[parts[0]] = parts[1]
     return out
+
+
+def package_version(package):
+    """The installed Debian package's version, or "unknown"."""
+    try:
+        run = subprocess.run(["dpkg-query", "-W", "-f", "${Version}", package],
+                             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=True)
+        return run.stdout.decode() or "unknown"
+    except (OSError, subprocess.CalledProcessError):
+        return "unknown"
+
+
+def write_slice(unihan_dir, opencc_path):
+    """Writes inputs/: the Unihan rows, Kangxi radicals and OpenCC entries of
+    every character the tables can look up (each GBK character, its NFC
+    form, its first traditional candidate and that one's NFC form); the
+    definitions only of the GB2312 level-1 characters, the only ones whose
+    meaning is weighed."""
+    unihan, version = read_unihan(unihan_dir)
+    opencc = read_opencc(opencc_path)
+    decoder = GbkDecoder()
+    gbk = set()
+    level1 = set()
+    for lead, trail in gbk_codes():
+        c = decoder.decode(bytes([lead, trail]))
+        if c is not None:
+            gbk.update((c, unicodedata.normalize("NFC", c)))
+            if 0xB0 <= lead <= 0xD7 and 0xA1 <= trail <= 0xFE:
+                level1.add(c)
+    wanted = set(gbk)
+    for c in gbk:
+        if c in opencc:
+            t = opencc[c].split(" ")[0]
+            wanted.update((t, unicodedata.normalize("NFC", t)))
+    os.makedirs(INPUTS, exist_ok=True)
+    with open(UNIHAN_SLICE, "w", encoding="utf-8", newline="\n") as f:
+        f.write("# The rows of the Unicode Han database read by gen_charsets.py, the\n"
+                "# fields %s\n# of the characters GBK text can look up.\n"
+                "# Written by gen_charsets.py --slice; do not edit.\n"
+                "# Unicode version: %s (Debian unicode-data %s)\n"
+                "# (c) Unicode, Inc.; terms of use: https://www.unicode.org/terms_of_use.html\n"
+                % (" ".join(UNIHAN_FIELDS), version, package_version("unicode-data")))
+        rows = [(ord(c), field, value) for field in UNIHAN_FIELDS
+                for c, value in unihan[field].items()
+                if c in (level1 if field == "kDefinition" else wanted)]
+        for cp, field, value in sorted(rows):
+            f.write("U+%04X\t%s\t%s\n" % (cp, field, value))
+    with open(os.path.join(unihan_dir, "CJKRadicals.txt"), encoding="utf-8") as src, \
+            open(RADICALS_SLICE, "w", encoding="utf-8", newline="\n") as f:
+        lines = src.read().splitlines()
+        f.write("# CJKRadicals.txt of the Unicode Character Database, the numbered Kangxi\n"
+                "# radicals.  Written by gen_charsets.py --slice; do not edit.\n")
+        f.write("".join("# %s\n" % l.lstrip("# ") for l in lines[:2]))
+        for line in lines:
+            body = line.split("#", 1)[0].strip()
+            if body and body.split(";")[0].strip().isdigit():
+                f.write(body + "\n")
+    with open(OPENCC_SLICE, "w", encoding="utf-8", newline="\n") as f:
+        f.write("# OpenCC's STCharacters table (simplified, then its traditional\n"
+                "# candidates) for the GBK characters.  Written by gen_charsets.py\n"
+                "# --slice; do not edit.  From %s, Debian libopencc-data %s;\n"
+                "# Apache License 2.0.\n" % (os.path.basename(opencc_path), package_version("libopencc-data")))
+        for c in sorted(gbk):
+            if c in opencc:
+                f.write("%s\t%s\n" % (c, opencc[c]))
 
 
 def read_lists(path):
@@ -450,18 +540,23 @@ const char* SpecialRowText(unsigned char lead, unsigned char trail) {
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    ap.add_argument("--slice", action="store_true",
+                    help="write inputs/ from the installed Unihan and OpenCC instead")
     ap.add_argument("--unihan", default="/usr/share/unicode",
-                    help="folder of Unihan_*.txt(.bz2) and CJKRadicals.txt")
+                    help="with --slice: folder of Unihan_*.txt(.bz2) and CJKRadicals.txt")
     ap.add_argument("--opencc", default="/usr/share/opencc/STCharacters.ocd2",
-                    help="OpenCC STCharacters table (.ocd2, or its text dump)")
+                    help="with --slice: OpenCC STCharacters table (.ocd2, or its text dump)")
     ap.add_argument("--out", default=REPO, help="root of the source tree")
     args = ap.parse_args()
+    if args.slice:
+        write_slice(args.unihan, args.opencc)
+        return 0
 
-    unihan = read_unihan(args.unihan, ["IRGSources", "Readings", "RadicalStrokeCounts"],
-                         ["kRSUnicode", "kRSKangXi", "kTotalStrokes", "kMandarin", "kDefinition"],
-                         optional=["RadicalStrokeCounts"])
-    radicals = read_radicals(args.unihan)
-    traditional = read_opencc(args.opencc)
+    unihan = {f: {} for f in UNIHAN_FIELDS}
+    with open(UNIHAN_SLICE, encoding="utf-8") as f:
+        read_unihan_rows(f, unihan)
+    radicals = read_radicals(RADICALS_SLICE)
+    traditional = {c: v.split(" ")[0] for c, v in read_opencc(OPENCC_SLICE).items()}
     lists = read_lists(os.path.join(HERE, "names_charsets.txt"))
     counter = StrokeCounter(unihan, radicals, traditional, lists.get("own", []))
     decoder = GbkDecoder()

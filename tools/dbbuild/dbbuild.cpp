@@ -11,6 +11,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/ascii.h"
 #include "platform/datetime.h"
 #include "platform/gbk.h"
 #include "textdb/scramble.h"
@@ -117,10 +118,7 @@ std::vector<Column> ParseHeader(const SourceLine& line, const std::string& origi
     if (c.scrambled && c.key) {
       Fail(origin, line.number, "column '" + c.name + "': a scrambled column is never a key");
     }
-    std::string folded = c.name;
-    std::transform(folded.begin(), folded.end(), folded.begin(),
-                   [](char ch) { return static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch + 32 : ch); });
-    if (!seen.insert(folded).second) Fail(origin, line.number, "column '" + c.name + "' given twice");
+    if (!seen.insert(platform::AsciiLower(c.name)).second) Fail(origin, line.number, "column '" + c.name + "' given twice");
     columns.push_back(std::move(c));
   }
   return columns;
