@@ -7,6 +7,7 @@
 
 #include "almanac/xieji_rules.h"
 #include "calendar/ganzhi.h"
+#include "platform/files.h"
 #include "platform/gbk.h"
 #include "textdb/connection.h"
 #include "textdb/lookup.h"
@@ -29,6 +30,7 @@ const char* const kNoYearMessage = "请选择年!";
 const char* const kNoMonthMessage = "请选择月!";
 const char* const kNoDayMessage = "请选择日!";
 const char* const kInvalidDateMessage = "请选择有效的日期!";
+const char* const kNoActivityMessage = "请输入要查的事项!";
 
 namespace {
 
@@ -306,9 +308,37 @@ bool AlmanacDialog::Run() {
   if (!platform::ParseDate(dateText)) return Refuse(kInvalidDateMessage);
   const std::optional<Entry> entry = LookupDay(query_, dateText);
   if (!entry) return false;
-  overview = OverviewLine(dateText, *entry);
-  memo = MemoLines(*entry);
+  shown_ = entry;
+  const std::optional<Entry> ruled = tradition == Tradition::kXieji ? XiejiEntry(*entry) : std::nullopt;
+  overview = OverviewLine(dateText, ruled ? *ruled : *entry);
+  memo = MemoLines(ruled ? *ruled : *entry);
+  hours.clear();
+  why.clear();
   return true;
+}
+
+void AlmanacDialog::LoadDetails() {
+  hours.clear();
+  why.clear();
+  if (!shown_) return;
+  hours = LookupHours(query_, DayPillarOf(*shown_));
+  why = WhyLines(*shown_, tradition);
+}
+
+bool AlmanacDialog::Search(const std::string& activity, platform::DateValue today) {
+  const std::string sought = gbk::Trim(activity);
+  if (sought.empty()) return Refuse(kNoActivityMessage);
+  searchActivity = sought;
+  searchFrom = platform::DatePart(today);
+  searchTo = searchFrom + kSearchDays - 1;
+  found = FindDays(sought, searchFrom, searchTo, tradition);
+  return true;
+}
+
+std::string AlmanacDialog::CalendarFileName(const std::string& path) { return platform::WithExtension(path, ".ics"); }
+
+bool AlmanacDialog::SaveCalendar(const std::string& path, int* error) const {
+  return platform::WriteFileWhole(CalendarFileName(path), IcsCalendar(searchActivity, found, UtcStampNow()), error);
 }
 
 std::string RangeStatement(platform::DateValue from, platform::DateValue to, Tradition tradition) {
@@ -325,25 +355,32 @@ std::vector<FoundDay> FindDays(const std::string& typed, platform::DateValue fro
   const int ruled = ActivityOfName(activity);
   if (tradition == Tradition::kXieji && ruled < 0) return {};
   textdb::Query query(textdb::BirthDbConnection());
-  query.SetSql(RangeStatement(from, to, tradition));
-  query.Open();
   std::vector<FoundDay> days;
-  for (; !query.Eof(); query.Next()) {
-    std::string yi;
-    if (tradition == Tradition::kXieji) {
-      const std::optional<Ruled> day = RuledDay(TrimmedField(query, "suici"), TrimmedField(query, "xieji"));
-      if (!day) continue;
-      const Verdict v = Judge(day->facts, day->spirits);
-      if (!v.yi[ruled]) continue;
-      yi = ActivityList(v.yi);
-    } else {
-      yi = TrimmedField(query, "yi");
-      if (!ListNames(yi, activity) || ListNames(TrimmedField(query, "ji"), activity)) continue;
+  // A year of rows at a time: the query holds the rows it read, and two
+  // centuries of them at once would take some ninety megabytes.
+  const int last = platform::DatePart(to);
+  for (int first = platform::DatePart(from); first <= last;) {
+    const int end = std::min(last, first + 365);
+    query.SetSql(RangeStatement(first, end, tradition));
+    query.Open();
+    for (; !query.Eof(); query.Next()) {
+      std::string yi;
+      if (tradition == Tradition::kXieji) {
+        const std::optional<Ruled> day = RuledDay(TrimmedField(query, "suici"), TrimmedField(query, "xieji"));
+        if (!day) continue;
+        const Verdict v = Judge(day->facts, day->spirits);
+        if (!v.yi[ruled]) continue;
+        yi = ActivityList(v.yi);
+      } else {
+        yi = TrimmedField(query, "yi");
+        if (!ListNames(yi, activity) || ListNames(TrimmedField(query, "ji"), activity)) continue;
+      }
+      const std::string nn = TrimmedField(query, "nn");
+      days.push_back({query.FieldByName("gn").AsDateTime(), LastWord(nn), yi, nn});
     }
-    const std::string nn = TrimmedField(query, "nn");
-    days.push_back({query.FieldByName("gn").AsDateTime(), LastWord(nn), yi, nn});
+    query.Close();
+    first = end + 1;
   }
-  query.Close();
   return days;
 }
 
