@@ -6,6 +6,7 @@
 #include "cli/birth_options.h"
 
 #ifdef ZORVATH_CLI_PDF
+#include "platform/gbk.h"
 #include "print/text_pdf.h"
 #endif
 
@@ -25,7 +26,7 @@ void WritePane(const birth::MemoryPane& pane, const Args& args, Json fields) {
     // The file is written whole or not at all: a failure leaves an earlier
     // file of that name as it was.
     std::string why;
-    if (!print::WriteTextPdf(pane.lines, file, print::PrintLink{}, &why))
+    if (!print::WriteTextPdf(pane.lines, gbk::ToUtf8(file), print::PrintLink{}, &why))
       throw WriteFailed{"PDF 文件" + Quoted(file) + "没有写成：" + why};
 #else
     throw WriteFailed{"这个版本的 zorvath-cli 不带打印功能，不能写 PDF 文件"};

@@ -17,6 +17,7 @@ const char* const kCezhiIntro =
     "签文多是古语，寓意含蓄，宜反复体会，取其劝诫之意，不必拘泥字面。\n"
     "注意：输入简体中文还是繁体中文，笔画数均按繁体笔画数计算。";
 const char* const kCezhiPrompt = "请输入你测试的三个字:";
+const char* const kZhugeThreeCharsNotice = "请输入三个汉字!";
 
 bool CezhiKeyPasses(unsigned char byte) { return byte >= 127 || byte == 8 || byte == 13; }
 

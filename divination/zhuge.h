@@ -21,6 +21,9 @@ extern const char* const kCezhiCaption;  // 测字算命
 // traditional stroke counts.
 extern const char* const kCezhiIntro;
 extern const char* const kCezhiPrompt;  // 请输入你测试的三个字:
+// The notice when the dialog closes with fewer than three characters: no
+// reading is written then.
+extern const char* const kZhugeThreeCharsNotice;  // 请输入三个汉字!
 // Each box of the dialog holds one double-byte character.
 inline constexpr int kCezhiBoxBytes = 2;
 

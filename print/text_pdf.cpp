@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "platform/files.h"
-#include "platform/gbk.h"
 #include "platform/gbk_qt.h"
 #include "print/print_text.h"
 
@@ -45,7 +44,7 @@ bool WriteTextPdf(const std::vector<std::string>& lines, const std::string& path
     return false;
   }
   int error = 0;
-  if (!platform::WriteFileWhole(gbk::ToUtf8(path), std::string_view(pdf.constData(), pdf.size()), &error)) {
+  if (!platform::WriteFileWhole(path, std::string_view(pdf.constData(), pdf.size()), &error)) {
     if (why) *why = platform::WriteErrorText(error);
     return false;
   }

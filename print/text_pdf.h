@@ -10,8 +10,8 @@
 
 namespace print {
 
-// Prints the GBK lines into the PDF file at `path` (GBK) on the link's
-// page, in the Song face (the link's font) at the link's point size.  The
+// Prints the GBK lines into the PDF file at `path` (a name in the system's
+// own encoding) on the link's page, in the Song face (the link's font) at the link's point size.  The
 // file is written whole or not at all (platform/files.h).  False when it
 // cannot be written, with the reason (GBK) in `why` when given.
 bool WriteTextPdf(const std::vector<std::string>& lines, const std::string& path, const PrintLink& link,

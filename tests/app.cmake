@@ -7,12 +7,14 @@ if(ZORVATH_GUI)
   # The window under the offscreen platform (the test sets it when unset).
   zorvath_test(test_mainwindow SOURCES test_mainwindow.cpp textdb_fixture.cpp
     DEPS zorvath_ui Qt6::Test SQLite::SQLite3)
-  # The same window on screens at 150 % and 200 %: its sizes are logical
-  # pixels, so everything above holds there too.
+  # The geometry cases again on screens at 150 % and 200 %: the window's
+  # sizes are logical pixels, so they hold there too.
   foreach(scale 1.5 2)
-    add_test(NAME test_mainwindow_at_scale_${scale} COMMAND test_mainwindow)
+    add_test(NAME test_mainwindow_at_scale_${scale} COMMAND test_mainwindow --gtest_filter=MainWindowGeometry.*)
     set_tests_properties(test_mainwindow_at_scale_${scale} PROPERTIES ENVIRONMENT "QT_SCALE_FACTOR=${scale}")
   endforeach()
+  # Saving, printing and opening the report pane.
+  zorvath_test(test_report_files SOURCES test_report_files.cpp DEPS zorvath_ui)
   # The place chooser and the ways of setting up the chart.
   zorvath_test(test_chart_window SOURCES test_chart_window.cpp DEPS zorvath_ui)
   # Every box that takes typed text, in every window.
@@ -20,8 +22,10 @@ if(ZORVATH_GUI)
 endif()
 
 # The drawings under data/topics agree with a fresh run of their generator.
+# Like every check that runs Python alone, not in the sanitizer build: no
+# program of ours takes part, so it would only repeat itself there.
 find_program(ZORVATH_PYTHON3 python3)
-if(ZORVATH_PYTHON3)
+if(ZORVATH_PYTHON3 AND NOT ZORVATH_SANITIZE)
   add_test(NAME PictureTopicArtIsDrawn
     COMMAND ${ZORVATH_PYTHON3} ${PROJECT_SOURCE_DIR}/tools/topic_art/gen_topic_art.py --check)
   add_test(NAME FengshuiArtIsDrawn

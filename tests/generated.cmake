@@ -4,12 +4,16 @@
 # drawings) must equal
 # what it writes now: each generator runs into a temporary folder and its
 # files are compared byte for byte.  A failure names the stale file and the
-# command that regenerates it.  The character tables read the packages
-# unicode-data and opencc; the gazetteer the GeoNames packages libgeonames0
-# and libgeonames-common, iso-codes, opencc and libglib2.0-bin.
+# command that regenerates it.  The character tables read the slice of
+# Unihan and OpenCC kept in tools/charsets/inputs; the gazetteer the GeoNames
+# packages libgeonames0 and libgeonames-common, iso-codes, opencc and
+# libglib2.0-bin.
+# Python alone: the sanitizer build does not run these again.
 find_package(Python3 COMPONENTS Interpreter)
 foreach(g charsets sancai chenggu shensha 64gua topic_palm places)
-  if(Python3_Interpreter_FOUND)
+  if(ZORVATH_SANITIZE)
+    break()
+  elseif(Python3_Interpreter_FOUND)
     add_test(NAME generated_${g}
       COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/scripts/check_generated.py
         --source ${PROJECT_SOURCE_DIR} ${g})
@@ -21,5 +25,3 @@ endforeach()
 if(NOT Python3_Interpreter_FOUND)
   message(WARNING "python3 not found: the generated_* tests fail until it is installed")
 endif()
-# The character tables read the whole Unicode Han database.
-set_tests_properties(generated_charsets PROPERTIES TIMEOUT 600)

@@ -8,9 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -43,6 +45,9 @@ struct Case {
   Words missing;
   Words bad;
 };
+
+// A failing case names its command, not its bytes.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.command; }
 
 const std::vector<Case>& Cases() {
   static const std::vector<Case> cases = {
@@ -107,33 +112,44 @@ TEST(CliCommands, EveryCommandIsInTheTable) {
   EXPECT_EQ(Listed(), inTable);
 }
 
-TEST(CliCommands, WrongInputIsAChineseUsageErrorOfTheCommand) {
-  for (const Case& c : Cases()) {
-    const std::string prefix = "zorvath-cli " + c.command + ": ";
-    const struct {
-      const char* what;
-      Words args;
-      std::string says;  // part of the message
-    } runs[] = {
-        {"unknown option", Join({c.command, "--nosuch"}, {}), "没有选项 --nosuch"},
-        {"missing value", Join({c.command}, c.missing), ""},
-        {"bad value", Join({c.command}, c.bad), ""},
-    };
-    for (const auto& run : runs) {
-      const CliRun r = RunCli(kCli, run.args);
-      const std::string label = c.command + " " + run.what + ": " + gbk::ToUtf8(r.err);
-      EXPECT_EQ(r.status, 2) << label;
-      EXPECT_EQ(r.out, "") << label;
-      EXPECT_EQ(r.err.rfind(prefix, 0), 0u) << label;
-      EXPECT_TRUE(HasChinese(r.err.substr(std::min(prefix.size(), r.err.size())))) << label;
-      EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << label;  // one line
-      EXPECT_NE(r.err.find(run.says), std::string::npos) << label;
-    }
-    const CliRun help = RunCli(kCli, {c.command, "--help"});
-    EXPECT_EQ(help.status, 0) << c.command;
-    EXPECT_EQ(help.out.rfind("用法：zorvath-cli " + c.command, 0), 0u) << c.command;
+// One test per command, so that the runs of the whole table spread over the
+// test runner's jobs.
+class CommandVoice : public testing::TestWithParam<Case> {};
+
+TEST_P(CommandVoice, WrongInputIsAChineseUsageErrorOfTheCommand) {
+  const Case& c = GetParam();
+  const std::string prefix = "zorvath-cli " + c.command + ": ";
+  const struct {
+    const char* what;
+    Words args;
+    std::string says;  // part of the message
+  } runs[] = {
+      {"unknown option", Join({c.command, "--nosuch"}, {}), "没有选项 --nosuch"},
+      {"missing value", Join({c.command}, c.missing), ""},
+      {"bad value", Join({c.command}, c.bad), ""},
+  };
+  for (const auto& run : runs) {
+    const CliRun r = RunCli(kCli, run.args);
+    const std::string label = c.command + " " + run.what + ": " + gbk::ToUtf8(r.err);
+    EXPECT_EQ(r.status, 2) << label;
+    EXPECT_EQ(r.out, "") << label;
+    EXPECT_EQ(r.err.rfind(prefix, 0), 0u) << label;
+    EXPECT_TRUE(HasChinese(r.err.substr(std::min(prefix.size(), r.err.size())))) << label;
+    EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << label;  // one line
+    EXPECT_NE(r.err.find(run.says), std::string::npos) << label;
   }
+  const CliRun help = RunCli(kCli, {c.command, "--help"});
+  EXPECT_EQ(help.status, 0) << c.command;
+  EXPECT_EQ(help.out.rfind("用法：zorvath-cli " + c.command, 0), 0u) << c.command;
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryCommand, CommandVoice, testing::ValuesIn(Cases()),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           std::string name = info.param.command;
+                           for (char& ch : name)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return name;
+                         });
 
 TEST(CliCommands, MessagesOfTheToolItself) {
   const struct {

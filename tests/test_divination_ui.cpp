@@ -293,15 +293,34 @@ TEST_F(DivinationWindows, ZhugeCommandWritesTheReportPane) {
   EXPECT_EQ(lines, (std::vector<std::string>{"你测算的三个字是:天雨人 解析如下...", "", "    第九十八签", "",
                                               "    签文"}));
 
-  // Cancelled: the heading with nothing after the colon, two lines of blanks.
+  // Cancelled: the report on screen stays as it was.
+  const std::vector<std::string> before = lines;
+  const auto paneLines = [&main] {
+    std::vector<std::string> now;
+    for (int i = 0; i < main.Report().LineCount(); ++i) now.push_back(main.Report().Line(i));
+    return now;
+  };
   OnModal<ui::CezhiWindow>([](ui::CezhiWindow& d) {
     d.Box(0).setText(Q("天"));
     d.CloseButton().click();
   });
   main.RunCommand(zhuge);
-  lines.clear();
-  for (int i = 0; i < main.Report().LineCount(); ++i) lines.push_back(main.Report().Line(i));
-  EXPECT_EQ(lines, (std::vector<std::string>{"你测算的三个字是: 解析如下...", "", "    ", "", "    "}));
+  EXPECT_EQ(paneLines(), before);
+  EXPECT_TRUE(notices_.notices.empty());
+
+  // Fewer than three characters: the request for three, no reading.
+  for (int filled : {0, 1, 2}) {
+    OnModal<ui::CezhiWindow>([filled](ui::CezhiWindow& d) {
+      const char* const chars[] = {"天", "雨", "人"};
+      for (int k = 0; k < filled; ++k) d.Box(k + (k == 1 && filled == 2 ? 1 : 0)).setText(Q(chars[k]));
+      d.RunButton().click();
+    });
+    main.RunCommand(zhuge);
+    EXPECT_EQ(paneLines(), before) << filled;
+    ASSERT_EQ(notices_.notices.size(), 1u) << filled;
+    EXPECT_EQ(notices_.notices[0], "请输入三个汉字!");
+    notices_.notices.clear();
+  }
   EXPECT_TRUE(errors_.empty());
 }
 

@@ -102,7 +102,7 @@ TEST_F(HelpTopicsTest, NoBrowserIsReported) {
   openSucceeds_ = false;
   const std::vector<std::string> notices = Trigger();
   ASSERT_EQ(notices.size(), 1u);
-  EXPECT_EQ(notices[0].rfind("无法打开：", 0), 0u) << notices[0];
+  EXPECT_EQ(notices[0], "未找到网页浏览器。用户手册位于：" + (root_ / "program" / "manual" / "index.html").string());
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 //   app/core/                       the shell's logic, free of Qt
 //   app/ui/   cli/                  the window and the command-line tool
 //
-// A reading uses another only where kReadingUses declares it.  tools/,
+// The README's developer section draws the same floors; the test keeps the
+// two equal.  A reading uses another only where kReadingUses declares it.  tools/,
 // tests/, bench/ and fuzz/ may include anything; data/, doc/ and packaging/
 // hold no code.  Every top folder must be one of these: a new one is placed
 // here before it is used.
@@ -21,6 +22,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -177,6 +179,59 @@ TEST(IncludeLayers, EveryFolderUsesOnlyTheFloorsBelowIt) {
   std::string list;
   for (const std::string& o : offences) list += "\n  " + o;
   EXPECT_TRUE(offences.empty()) << "includes across the floors:" << list;
+}
+
+// The picture of the floors in the README's developer section, between the
+// marker line and the end of its block: "X/ → Y/ Z/" names a floor and the
+// floors it uses directly; "readings" stands for the six readings; words in
+// brackets are a comment.  Returns each floor with all it may use (the
+// floors it reaches through the others too).
+std::map<std::string, std::set<std::string>> FloorsOfReadme(const fs::path& readme) {
+  std::map<std::string, std::set<std::string>> direct;
+  std::ifstream in(readme);
+  std::string line;
+  bool inside = false;
+  auto expand = [](std::string word) {
+    if (!word.empty() && word.back() == '/') word.pop_back();
+    return word == "readings" ? kReadings : std::set<std::string>{word};
+  };
+  while (std::getline(in, line)) {
+    if (line.find("<!-- floors") != std::string::npos) {
+      inside = true;
+      std::getline(in, line);  // the opening fence
+      continue;
+    }
+    if (!inside) continue;
+    if (line.compare(0, 3, "```") == 0) break;
+    line = line.substr(0, line.find('('));
+    std::istringstream words(line);
+    std::string word, floor;
+    bool uses = false;
+    std::set<std::string> from, to;
+    while (words >> word) {
+      if (word == "\xE2\x86\x92") uses = true;  // the arrow, in the README's UTF-8
+      else for (const std::string& w : expand(word)) (uses ? to : from).insert(w);
+    }
+    for (const std::string& f : from) direct[f].insert(to.begin(), to.end());
+  }
+  std::map<std::string, std::set<std::string>> all = direct;
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (auto& [floor, uses] : all) {
+      std::set<std::string> more;
+      for (const std::string& u : uses)
+        if (all.count(u)) more.insert(all[u].begin(), all[u].end());
+      for (const std::string& m : more) grew |= uses.insert(m).second;
+    }
+  }
+  return all;
+}
+
+// The README's picture says what the test holds the tree to.
+TEST(IncludeLayers, TheReadmePictureIsThePlan) {
+  const auto readme = FloorsOfReadme(fs::path(ZORVATH_TEST_SOURCE_DIR) / "README.md");
+  ASSERT_FALSE(readme.empty()) << "README.md has no picture of the floors";
+  EXPECT_EQ(readme, Floors());
 }
 
 // The check itself, on a small tree: a reading that reaches into the shell or

@@ -96,7 +96,11 @@ class MainWindowTest : public ::testing::Test {
   std::vector<std::string> errors;
 };
 
-TEST_F(MainWindowTest, GeometryCaptionAndBands) {
+// The cases whose sizes, text widths and pictures depend on the screen's
+// scale: tests/app.cmake runs them again at 150 % and 200 %.
+class MainWindowGeometry : public MainWindowTest {};
+
+TEST_F(MainWindowGeometry, GeometryCaptionAndBands) {
   EXPECT_EQ(G(window->windowTitle()), app::kApplicationTitle);
   EXPECT_EQ(window->frameGeometry().size(), QSize(810, 600));  // no frame offscreen
   EXPECT_EQ(window->minimumSize(), window->maximumSize());      // not resizable
@@ -121,7 +125,7 @@ TEST_F(MainWindowTest, SongFaceIsFoundForTheReportAndTheWindow) {
   }
 }
 
-TEST_F(MainWindowTest, ReportColumnsAlignBlanksWithDoubleByteCharacters) {
+TEST_F(MainWindowGeometry, ReportColumnsAlignBlanksWithDoubleByteCharacters) {
   // Report columns are padded with ASCII blanks counted in bytes: one
   // double-byte character must be exactly as wide as two ASCII characters.
   for (int points : {16, 15, 14, 12, 11, 9}) {
@@ -135,7 +139,7 @@ TEST_F(MainWindowTest, ReportColumnsAlignBlanksWithDoubleByteCharacters) {
   }
 }
 
-TEST_F(MainWindowTest, TextPanesGiveTheirRowsRoom) {
+TEST_F(MainWindowGeometry, TextPanesGiveTheirRowsRoom) {
   // Lines, wrapped ones too, stand a row apart that is taller than the
   // characters; the blanks still line the columns up.
   ui::NoteWindow note;
@@ -164,7 +168,7 @@ TEST_F(MainWindowTest, TextPanesGiveTheirRowsRoom) {
   }
 }
 
-TEST_F(MainWindowTest, DropDownListsGiveTheirRowsRoom) {
+TEST_F(MainWindowGeometry, DropDownListsGiveTheirRowsRoom) {
   QComboBox fixedItems;  // a list that takes no typing draws its rows as a menu does
   fixedItems.addItems({Q("男"), Q("女")});
   fixedItems.show();
@@ -193,7 +197,7 @@ double MeanDifference(const QImage& a, const QImage& b) {
   return sum / (4.0 * x.width() * x.height());
 }
 
-TEST_F(MainWindowTest, PicturesAreDrawnAtThePixelRatioAskedFor) {
+TEST_F(MainWindowGeometry, PicturesAreDrawnAtThePixelRatioAskedFor) {
   // At 150 % and 200 % a picture has that many more pixels each way and is
   // the same picture: scaled back down it matches the one drawn at 100 %.
   struct Case {
@@ -433,7 +437,7 @@ TEST_F(MainWindowTest, ItemsAndButtonsRunTheirCommands) {
   EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(MainWindowTest, CommandTabsFollowTheCommandMap) {
+TEST_F(MainWindowGeometry, CommandTabsFollowTheCommandMap) {
   auto* tabs = Child<QTabWidget>("CommandTabs");
   const auto& pages = app::CommandPages();
   ASSERT_EQ(tabs->count(), 4);
@@ -549,9 +553,15 @@ TEST_F(MainWindowTest, NewReadingAndOpenRecord) {
   FindAction(window->menuBar(), {"系统(&X)", "打开记录..."})->trigger();
   EXPECT_EQ(pane.LineCount(), 2);
 
-  window->SetOpenFileDialog([&] { return QString::fromStdString(path + ".missing"); });
-  FindAction(window->menuBar(), {"系统(&X)", "打开记录..."})->trigger();
-  EXPECT_EQ(pane.LineCount(), 0);
+  {
+    // A file that cannot be read: the report stays, a notice says why.
+    textdb::RecordingNotifier notices;
+    const textdb::ScopedNotifier scope(&notices);
+    window->SetOpenFileDialog([&] { return QString::fromStdString(path + ".missing"); });
+    FindAction(window->menuBar(), {"系统(&X)", "打开记录..."})->trigger();
+    EXPECT_EQ(pane.LineCount(), 2);
+    EXPECT_EQ(notices.notices, std::vector<std::string>{"无法读取文件“mainwindow_record.txt.missing”。"});
+  }
   std::remove(path.c_str());
 
   pane.Append("报告");
@@ -722,7 +732,7 @@ TEST_F(MainWindowTest, NoticeBoxAndErrorBox) {
   EXPECT_EQ(error.buttons, 1);
 }
 
-TEST_F(MainWindowTest, NoteCommandsOpenNoteWindows) {
+TEST_F(MainWindowGeometry, NoteCommandsOpenNoteWindows) {
   textdb_test::DbFolder folder;
   folder.Exec("VelBirth.dll",
               "create table Noter (Cid text, Tite text, content text);"
@@ -753,7 +763,7 @@ TEST_F(MainWindowTest, NoteCommandsOpenNoteWindows) {
   EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(MainWindowTest, PictureTopicWindowTurnsItsPages) {
+TEST_F(MainWindowGeometry, PictureTopicWindowTurnsItsPages) {
   // The topic of the most pages, opened from its menu item.
   std::vector<std::string> path;
   std::size_t most = 0;
@@ -814,7 +824,7 @@ int InkedPixels(const QImage& image) {
   return inked;
 }
 
-TEST_F(MainWindowTest, EveryPictureTopicShowsAPictureAndATextOnEachPage) {
+TEST_F(MainWindowGeometry, EveryPictureTopicShowsAPictureAndATextOnEachPage) {
   int topics = 0;
   for (const auto& ref : app::AllMenuItems()) {
     if (ref.entry->command.action != app::Action::PictureTopic) continue;

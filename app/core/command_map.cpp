@@ -131,9 +131,10 @@ std::vector<TopMenu> BuildMenus() {
   menus.push_back(TopMenu{"系统(&X)",
                           false,
                           {Item("新建测算", Do(Action::NewReading)),
-                           Item("打开记录...", Do(Action::OpenRecord)), Item("保存测算"),
-                           Item("另存测算"), Sep(), Item("打印设置...", Do(Action::PrintSetup)),
-                           Item("打印结果"), Sep(), Item("退出系统", Do(Action::Exit))}});
+                           Item("打开记录...", Do(Action::OpenRecord)),
+                           Item("保存测算", Do(Action::SaveReport)), Item("另存测算", Do(Action::SaveReportAs)),
+                           Sep(), Item("打印设置...", Do(Action::PrintSetup)),
+                           Item("打印结果", Do(Action::PrintReport)), Sep(), Item("退出系统", Do(Action::Exit))}});
 
   {
     TopMenu naming{"起名(&Q)", false, {}};
@@ -365,8 +366,8 @@ const std::vector<CommandButton>& InputPanelButtons() {
 
 const std::vector<CommandButton>& BottomStripButtons() {
   static const std::vector<CommandButton> buttons = {
-      Button("打印"),
-      Button("保存"),
+      Button("打印", Do(Action::PrintReport)),
+      Button("保存", Do(Action::SaveReport)),
       Button("退出", Do(Action::Exit)),
       Button("QQ服务", Do(Action::QQChat, kPublisherQQ)),
   };

@@ -15,7 +15,10 @@ enum class Action {
   // The report document and the program.
   NewReading,
   OpenRecord,
+  SaveReport,    // 保存测算 and 保存: to the file the report was saved to, else asks
+  SaveReportAs,  // 另存测算: always asks for a name
   PrintSetup,
+  PrintReport,   // 打印结果 and 打印
   Exit,
   // Readings written into the report pane.
   BaziReport,

@@ -9,6 +9,8 @@
 #include "app/ui/main_window.h"
 #include "app/ui/report_memo.h"
 #include "divination/zhuge.h"
+#include "platform/gbk.h"
+#include "textdb/notice.h"
 
 namespace ui {
 namespace {
@@ -33,8 +35,16 @@ void InstallDivinationCommands(MainWindow& w) {
   app::CommandDispatcher& d = w.Dispatcher();
   MainWindow* window = &w;
 
+  // A cancelled dialog leaves the report on screen as it was, and fewer
+  // than three characters give no reading but the request for three.
   d.Set(Action::ZhugeDivination, [window](const app::Command&) {
-    divination::WriteZhugeReport(AskThreeChars(window), window->Report());
+    const std::optional<std::string> text = AskThreeChars(window);
+    if (!text) return;
+    if (gbk::CharCount(*text) < 3 || text->size() < 6) {
+      textdb::ShowNotice(divination::kZhugeThreeCharsNotice);
+      return;
+    }
+    divination::WriteZhugeReport(*text, window->Report());
   });
   d.Set(Action::CoinHexagram, FreshModal<HexagramWindow>(window));
   d.Set(Action::Fingerprint, FreshModal<FingerprintWindow>(window));

@@ -161,9 +161,10 @@ bool CezhiWindow::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-std::string AskThreeChars(QWidget* parent) {
+std::optional<std::string> AskThreeChars(QWidget* parent) {
   CezhiWindow dialog(parent);
-  return dialog.exec() == QDialog::Accepted ? dialog.Text() : std::string();
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Text();
 }
 
 // ---------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "divination/fingerprint.h"
@@ -42,8 +43,9 @@ class CezhiWindow : public QDialog {
 };
 
 // Shows the three-character dialog modally; returns its text when it closed
-// with "测算", else the empty text.  The dialog is gone when this returns.
-std::string AskThreeChars(QWidget* parent);
+// with "测算", nothing when it was closed otherwise.  The dialog is gone when
+// this returns.
+std::optional<std::string> AskThreeChars(QWidget* parent);
 
 // TFrmzhiwen.
 class FingerprintWindow : public QDialog {

@@ -50,6 +50,7 @@
 #include "app/ui/fonts.h"
 #include "app/ui/note_window.h"
 #include "app/ui/names_commands.h"
+#include "app/ui/report_commands.h"
 #include "app/ui/report_memo.h"
 #include "app/ui/qt_text.h"
 #include "birth/gazetteer.h"
@@ -623,6 +624,7 @@ MainWindow::MainWindow(QWidget* parent)
   });
 
   InstallShellHandlers();
+  reportFiles_ = std::make_unique<ReportFileCommands>(*this);
   InstallNameCommands(*this);
   InstallBaziCommands(*this);
   InstallStarCommands(*this);
@@ -732,7 +734,7 @@ void MainWindow::InstallShellHandlers() {
   dispatcher_.Set(Action::QQChat, [open](const app::Command& c) { open(app::QQChatPage(c.arg)); });
   dispatcher_.Set(Action::HomePage, [open](const app::Command&) { open(app::kPublisherHomePage); });
   dispatcher_.Set(Action::OtherProduct, [open](const app::Command&) { open(app::kOtherProductPage); });
-  dispatcher_.Set(Action::HelpTopics, [open](const app::Command&) {
+  dispatcher_.Set(Action::HelpTopics, [](const app::Command&) {
     // The manual is installed with the program, so it is found wherever the
     // program was started from; the path is the file system's, not GBK.
     const std::string path = platform::ExecutableDir() + app::kHelpFileName;
@@ -740,7 +742,10 @@ void MainWindow::InstallShellHandlers() {
       textdb::ShowNotice(std::string("找不到帮助文件") + app::kHelpFileName + "!");
       return;
     }
-    open(path);
+    // Without a program to show web pages the manual can still be read:
+    // say where it lies.
+    if (!platform::ShellOpen(path))
+      textdb::ShowNotice("未找到网页浏览器。用户手册位于：" + G(QFile::decodeName(path.c_str())));
   });
 }
 
@@ -753,14 +758,13 @@ void MainWindow::NewReading() {
 }
 
 void MainWindow::OpenRecord() {
-  try {
-    const QString file = askOpenFile_ ? askOpenFile_() : AskOpenFileName(this);
-    if (file.isEmpty()) return;
-    app::LoadReportFile(QFile::encodeName(file).toStdString(), *report_);
-  } catch (...) {
-    // Any failure leaves an empty pane and no message.
-    report_->Clear();
-  }
+  const QString file = askOpenFile_ ? askOpenFile_() : AskOpenFileName(this);
+  if (file.isEmpty()) return;
+  // A file that cannot be taken leaves the report on screen as it was and
+  // says why.
+  const app::LoadOutcome outcome = app::LoadReportFile(QFile::encodeName(file).toStdString(), *report_);
+  if (outcome != app::LoadOutcome::Loaded)
+    textdb::ShowNotice(app::LoadFailureNotice(outcome, G(QFileInfo(file).fileName())));
 }
 
 void MainWindow::PrintSetup() {

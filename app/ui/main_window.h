@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "birth/birth_input.h"
@@ -27,6 +28,7 @@ class QTabWidget;
 namespace ui {
 
 class ReportMemo;
+class ReportFileCommands;
 class InputPanel;
 class ChartStrip;
 class ReportArea;
@@ -63,6 +65,9 @@ class MainWindow : public QMainWindow {
 
   // The print link of the report pane (page settings and font).
   const app::PrintLink& PrintLink() const { return printLink_; }
+  // Saving and printing the report pane (保存测算, 另存测算, 打印结果 and the
+  // buttons 保存 and 打印).
+  ReportFileCommands& ReportFiles() { return *reportFiles_; }
   // Replaces the file-open dialog of "打开记录..." (tests): returns the chosen
   // file name, empty when cancelled.
   void SetOpenFileDialog(std::function<QString()> ask) { askOpenFile_ = std::move(ask); }
@@ -105,6 +110,7 @@ class MainWindow : public QMainWindow {
   app::PrintLink printLink_;
   std::function<QString()> askOpenFile_;
   std::function<bool(QPrinter&)> askPageSetup_;
+  std::unique_ptr<ReportFileCommands> reportFiles_;
   bool shown_ = false;
 };
 

@@ -58,6 +58,7 @@ void ReportMemo::UseReportColours(QPlainTextEdit* edit) {
 void ReportMemo::Clear() {
   lines_.clear();
   clear();
+  ++clearings_;
 }
 
 void ReportMemo::Append(std::string_view line) {

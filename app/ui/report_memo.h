@@ -28,6 +28,10 @@ class ReportMemo : public QPlainTextEdit, public birth::ReportPane {
   bool IsShown() const override;
   void ScrollToTop() override;
 
+  // How often the pane was cleared: each report clears it first, so the
+  // count names the report the pane holds.
+  long Clearings() const { return clearings_; }
+
   // The pane's font size in points (the font-size list sets it).
   void SetFontPoints(int points);
   int FontPoints() const { return points_; }
@@ -39,6 +43,7 @@ class ReportMemo : public QPlainTextEdit, public birth::ReportPane {
  private:
   std::vector<std::string> lines_;
   int points_ = 9;
+  long clearings_ = 0;
 };
 
 // Splits GBK text at CR LF, LF or CR.
