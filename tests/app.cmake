@@ -13,6 +13,12 @@ if(ZORVATH_GUI)
     add_test(NAME test_mainwindow_at_scale_${scale} COMMAND test_mainwindow --gtest_filter=MainWindowGeometry.*)
     set_tests_properties(test_mainwindow_at_scale_${scale} PROPERTIES ENVIRONMENT "QT_SCALE_FACTOR=${scale}")
   endforeach()
+  # No text of the small dialogs cut, at 100 %, 150 % and 200 %.
+  zorvath_test(test_dialog_text SOURCES test_dialog_text.cpp DEPS zorvath_ui)
+  foreach(scale 1.5 2)
+    add_test(NAME test_dialog_text_at_scale_${scale} COMMAND test_dialog_text)
+    set_tests_properties(test_dialog_text_at_scale_${scale} PROPERTIES ENVIRONMENT "QT_SCALE_FACTOR=${scale}")
+  endforeach()
   # Saving, printing and opening the report pane.
   zorvath_test(test_report_files SOURCES test_report_files.cpp DEPS zorvath_ui)
   # The place chooser and the ways of setting up the chart.

@@ -16,6 +16,7 @@
 #include "app/ui/fonts.h"
 #include "app/ui/key_filter.h"
 #include "app/ui/qt_text.h"
+#include "app/ui/spaced_label.h"
 #include "divination/boygirl.h"
 #include "divination/omen_pages.h"
 #include "divination/zhuge.h"
@@ -44,12 +45,8 @@ QPushButton* Button(const char* caption, QWidget* parent) {
   return b;
 }
 
-QLabel* WrappedLabel(const std::string& text, QWidget* parent) {
-  auto* l = new QLabel(Q(text), parent);
-  l->setWordWrap(true);
-  l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  return l;
-}
+// Several lines of text, wrapped, set apart as the report pane's.
+QLabel* WrappedLabel(const std::string& text, QWidget* parent) { return new SpacedLabel(Q(text), parent); }
 
 // A sizeable dialog with a close box only and its caption.
 void SetUpDialog(QDialog* d, const char* objectName, const char* caption) {
@@ -90,6 +87,7 @@ class DoubleByteCharValidator : public QValidator {
 
 QPlainTextEdit* TextBox(QWidget* parent, bool readOnly) {
   auto* box = new QPlainTextEdit(parent);
+  SpaceLines(box);
   box->setReadOnly(readOnly);
   box->setFont(SongFont(9));
   box->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -195,7 +193,6 @@ FingerprintWindow::FingerprintWindow(QWidget* parent) : QDialog(parent) {
 
   result_ = TextPanel(std::string(), this);
   result_->setObjectName(QStringLiteral("RzLabel2"));
-  result_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   root->addWidget(result_, 1);
 
   connect(run_, &QPushButton::clicked, this, [this] { RzBitBtn1Click(); });

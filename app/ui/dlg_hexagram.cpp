@@ -55,6 +55,14 @@ QPushButton* Button(const char* caption, QWidget* parent) {
 
 }  // namespace
 
+void FitTitle(QMessageBox& box) {
+  // A message box sizes itself to its text; a row across its grid keeps it
+  // as wide as its title needs.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(TitleWidth(&box), 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(),
+                  0, 1, grid->columnCount());
+}
+
 HexagramWindow::HexagramWindow(QWidget* parent) : QDialog(parent) {
   using namespace divination;
   setObjectName(QStringLiteral("FrmQigua"));
@@ -179,6 +187,7 @@ void HexagramWindow::RzBitBtn1Click() {
     promptBox_(caption, text);
   } else {
     QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::Ok, this);
+    FitTitle(box);
     box.exec();
   }
   toss_[static_cast<std::size_t>(*next)]->setFocus(Qt::OtherFocusReason);

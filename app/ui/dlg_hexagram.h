@@ -12,6 +12,7 @@
 #include "divination/hexagram.h"
 
 class QLabel;
+class QMessageBox;
 class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
@@ -66,5 +67,8 @@ class HexagramWindow : public QDialog {
   std::function<QString()> askSaveName_;
   std::function<std::unique_ptr<QPrinter>()> printerSource_;
 };
+
+// Keeps a message box (the coin mode's prompt) wide enough for its title.
+void FitTitle(QMessageBox& box);
 
 }  // namespace ui

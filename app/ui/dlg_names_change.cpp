@@ -13,6 +13,7 @@
 
 #include "app/ui/application.h"
 #include "app/ui/dlg_names_common.h"
+#include "app/ui/fonts.h"
 
 namespace ui {
 
@@ -32,6 +33,7 @@ QString OnePerLine(const std::string& characters) {
 
 QPlainTextEdit* ReadOnlyArea(QWidget* parent, const char* name) {
   auto* area = new QPlainTextEdit(parent);
+  SpaceLines(area);  // the report pane's line spacing, set while it is empty
   area->setObjectName(QString::fromLatin1(name));
   area->setReadOnly(true);
   area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

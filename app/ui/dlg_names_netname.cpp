@@ -10,6 +10,7 @@
 
 #include "app/ui/application.h"
 #include "app/ui/dlg_names_common.h"
+#include "app/ui/spaced_label.h"
 #include "names/net_name.h"
 
 namespace ui {
@@ -30,10 +31,8 @@ NetNameDialog::NetNameDialog(QWidget* parent) : QDialog(parent) {
 
   nameLine_ = new QLabel(this);
   nameLine_->setObjectName(QStringLiteral("LblName"));
-  traitLine_ = new QLabel(this);
+  traitLine_ = new SpacedLabel(QString(), this);
   traitLine_->setObjectName(QStringLiteral("LblTrait"));
-  traitLine_->setWordWrap(true);
-  traitLine_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   auto* input = new QHBoxLayout;
   input->addWidget(new QLabel(Q("输入网名："), this));

@@ -10,6 +10,7 @@
 
 #include "app/ui/application.h"
 #include "app/ui/dlg_names_common.h"
+#include "app/ui/fonts.h"
 
 namespace ui {
 
@@ -30,6 +31,7 @@ SurnameOriginDialog::SurnameOriginDialog(QWidget* parent) : QDialog(parent) {
   auto* search = new QPushButton(Q("开始搜索"), this);
   auto* close = new QPushButton(Q("关闭"), this);
   text_ = new QPlainTextEdit(this);
+  SpaceLines(text_);
   text_->setObjectName(QStringLiteral("MemIntro"));
   text_->setReadOnly(true);
 

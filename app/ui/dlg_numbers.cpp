@@ -17,6 +17,7 @@
 #include "app/ui/application.h"
 #include "app/ui/key_filter.h"
 #include "app/ui/qt_text.h"
+#include "app/ui/spaced_label.h"
 #include "platform/gbk_qt.h"
 
 namespace ui {
@@ -101,19 +102,15 @@ NumberWindow::NumberWindow(numbers::NumberDialogKind kind, QWidget* parent) : QD
   status_ = new QLabel(group);
   rating_ = new QLabel(group);
   rating_->setStyleSheet(QStringLiteral("color: red;"));
-  detail_ = new QLabel(group);
-  detail_->setWordWrap(true);
-  detail_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  for (QLabel* l : {number_, status_, rating_, detail_}) l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  detail_ = new SpacedLabel(QString(), group);
+  for (QLabel* l : {number_, status_, rating_}) l->setTextInteractionFlags(Qt::TextSelectableByMouse);
   form->addRow(Q(t.numberCaption), number_);
   form->addRow(Q(numbers::kStatusCaption), status_);
   form->addRow(Q(numbers::kRatingCaption), rating_);
   form->addRow(Q(numbers::kDetailCaption), detail_);
   root->addWidget(group, 1);
   if (kind == numbers::NumberDialogKind::Mobile) {
-    auto* note = new QLabel(Q(numbers::kMobileNote), this);
-    note->setWordWrap(true);
-    root->addWidget(note);
+    root->addWidget(new SpacedLabel(Q(numbers::kMobileNote), this));
   }
 
   connect(run_, &QPushButton::clicked, this, [this] { RzBitBtn1Click(); });
@@ -174,11 +171,8 @@ QQPairWindow::QQPairWindow(QWidget* parent) : QDialog(parent) {
   root->addLayout(buttons);
   auto* group = new QGroupBox(Q(numbers::kResultGroup), this);
   auto* inner = new QVBoxLayout(group);
-  result_ = new QLabel(group);
-  result_->setWordWrap(true);
-  result_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  result_ = new SpacedLabel(QString(), group);
   result_->setStyleSheet(QStringLiteral("color: green;"));
-  result_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   inner->addWidget(result_);
   root->addWidget(group, 1);
 

@@ -94,4 +94,13 @@ void SpaceLines(QPlainTextEdit* pane) {
   pane->setDocument(document);
 }
 
+int TitleWidth(const QWidget* window) {
+  // The window system sets the title in a font of its own, often half as
+  // large again as the program's; the title bar's icon, its three buttons
+  // and its margins take about ten characters' width.
+  const QFontMetrics metrics(window->font());
+  const int character = metrics.horizontalAdvance(QChar(0x5B57));  // 字
+  return metrics.horizontalAdvance(window->windowTitle()) * 3 / 2 + character * 10;
+}
+
 }  // namespace ui

@@ -7,6 +7,7 @@
 
 class QFontMetrics;
 class QPlainTextEdit;
+class QWidget;
 
 namespace ui {
 
@@ -44,5 +45,10 @@ int ListRowHeight(const QFontMetrics& metrics);
 // TextRowHeight.  Call while the pane is still empty: it gets a document of
 // its own.
 void SpaceLines(QPlainTextEdit* pane);
+
+// The width a window needs so that the window system can show its whole
+// title beside the icon and the buttons of the title bar (a narrow message
+// box otherwise shows "投…").
+int TitleWidth(const QWidget* window);
 
 }  // namespace ui

@@ -161,7 +161,7 @@ class InputPanel : public QWidget {
     caption = Label("输入基本信息：");
     surnameLabel = Label("姓");
     givenLabel = Label("名");
-    sexLabel = Label("姓别");
+    sexLabel = Label("性别");
     bloodLabel = Label("血型");
     nameA = NameBox("NameA");
     nameB = NameBox("NameB");
