@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <ctime>
 
 #include "almanac/xieji_rules.h"
 #include "calendar/ganzhi.h"
+#include "platform/files.h"
 #include "platform/gbk.h"
 #include "textdb/connection.h"
 #include "textdb/lookup.h"
@@ -28,6 +30,7 @@ const char* const kNoYearMessage = "请选择年!";
 const char* const kNoMonthMessage = "请选择月!";
 const char* const kNoDayMessage = "请选择日!";
 const char* const kInvalidDateMessage = "请选择有效的日期!";
+const char* const kNoActivityMessage = "请输入要查的事项!";
 
 namespace {
 
@@ -147,6 +150,50 @@ std::optional<Ruled> RuledDay(const std::string& suici, const std::string& xieji
   return r;
 }
 
+// The characters of a text value that iCalendar escapes.
+std::string IcsText(const std::string& utf8) {
+  std::string out;
+  for (char c : utf8) {
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case ';': out += "\\;"; break;
+      case ',': out += "\\,"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+// A content line, folded after 75 octets (74 after the first fold's blank),
+// never inside a UTF-8 character; each piece ends in CRLF.
+void IcsLine(std::string& out, const std::string& line) {
+  std::size_t pos = 0;
+  for (bool first = true;; first = false) {
+    const std::size_t room = first ? 75 : 74;
+    if (!first) out += ' ';
+    if (line.size() - pos <= room) {
+      out += line.substr(pos);
+      out += "\r\n";
+      return;
+    }
+    std::size_t end = pos + room;
+    while (end > pos && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) --end;
+    out += line.substr(pos, end - pos);
+    out += "\r\n";
+    pos = end;
+  }
+}
+
+// yyyymmdd of a day.
+std::string BasicDate(platform::DateValue day) {
+  const platform::Ymd d = platform::DecodeDate(day);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%04d%02d%02d", d.year, d.month, d.day);
+  return buf;
+}
+
 // The day spirit: the last word of the overview text.
 std::string LastWord(const std::string& text) {
   const std::size_t blank = text.find_last_of(' ');
@@ -261,9 +308,37 @@ bool AlmanacDialog::Run() {
   if (!platform::ParseDate(dateText)) return Refuse(kInvalidDateMessage);
   const std::optional<Entry> entry = LookupDay(query_, dateText);
   if (!entry) return false;
-  overview = OverviewLine(dateText, *entry);
-  memo = MemoLines(*entry);
+  shown_ = entry;
+  const std::optional<Entry> ruled = tradition == Tradition::kXieji ? XiejiEntry(*entry) : std::nullopt;
+  overview = OverviewLine(dateText, ruled ? *ruled : *entry);
+  memo = MemoLines(ruled ? *ruled : *entry);
+  hours.clear();
+  why.clear();
   return true;
+}
+
+void AlmanacDialog::LoadDetails() {
+  hours.clear();
+  why.clear();
+  if (!shown_) return;
+  hours = LookupHours(query_, DayPillarOf(*shown_));
+  why = WhyLines(*shown_, tradition);
+}
+
+bool AlmanacDialog::Search(const std::string& activity, platform::DateValue today) {
+  const std::string sought = gbk::Trim(activity);
+  if (sought.empty()) return Refuse(kNoActivityMessage);
+  searchActivity = sought;
+  searchFrom = platform::DatePart(today);
+  searchTo = searchFrom + kSearchDays - 1;
+  found = FindDays(sought, searchFrom, searchTo, tradition);
+  return true;
+}
+
+std::string AlmanacDialog::CalendarFileName(const std::string& path) { return platform::WithExtension(path, ".ics"); }
+
+bool AlmanacDialog::SaveCalendar(const std::string& path, int* error) const {
+  return platform::WriteFileWhole(CalendarFileName(path), IcsCalendar(searchActivity, found, UtcStampNow()), error);
 }
 
 std::string RangeStatement(platform::DateValue from, platform::DateValue to, Tradition tradition) {
@@ -280,24 +355,32 @@ std::vector<FoundDay> FindDays(const std::string& typed, platform::DateValue fro
   const int ruled = ActivityOfName(activity);
   if (tradition == Tradition::kXieji && ruled < 0) return {};
   textdb::Query query(textdb::BirthDbConnection());
-  query.SetSql(RangeStatement(from, to, tradition));
-  query.Open();
   std::vector<FoundDay> days;
-  for (; !query.Eof(); query.Next()) {
-    std::string yi;
-    if (tradition == Tradition::kXieji) {
-      const std::optional<Ruled> day = RuledDay(TrimmedField(query, "suici"), TrimmedField(query, "xieji"));
-      if (!day) continue;
-      const Verdict v = Judge(day->facts, day->spirits);
-      if (!v.yi[ruled]) continue;
-      yi = ActivityList(v.yi);
-    } else {
-      yi = TrimmedField(query, "yi");
-      if (!ListNames(yi, activity) || ListNames(TrimmedField(query, "ji"), activity)) continue;
+  // A year of rows at a time: the query holds the rows it read, and two
+  // centuries of them at once would take some ninety megabytes.
+  const int last = platform::DatePart(to);
+  for (int first = platform::DatePart(from); first <= last;) {
+    const int end = std::min(last, first + 365);
+    query.SetSql(RangeStatement(first, end, tradition));
+    query.Open();
+    for (; !query.Eof(); query.Next()) {
+      std::string yi;
+      if (tradition == Tradition::kXieji) {
+        const std::optional<Ruled> day = RuledDay(TrimmedField(query, "suici"), TrimmedField(query, "xieji"));
+        if (!day) continue;
+        const Verdict v = Judge(day->facts, day->spirits);
+        if (!v.yi[ruled]) continue;
+        yi = ActivityList(v.yi);
+      } else {
+        yi = TrimmedField(query, "yi");
+        if (!ListNames(yi, activity) || ListNames(TrimmedField(query, "ji"), activity)) continue;
+      }
+      const std::string nn = TrimmedField(query, "nn");
+      days.push_back({query.FieldByName("gn").AsDateTime(), LastWord(nn), yi, nn});
     }
-    days.push_back({query.FieldByName("gn").AsDateTime(), LastWord(TrimmedField(query, "nn")), yi});
+    query.Close();
+    first = end + 1;
   }
-  query.Close();
   return days;
 }
 
@@ -345,6 +428,45 @@ std::vector<std::string> WhyLines(const Entry& entry, Tradition tradition) {
     }
   }
   return lines;
+}
+
+std::string IcsCalendar(const std::string& typed, const std::vector<FoundDay>& days, const std::string& stampUtc) {
+  const std::string activity = gbk::ToUtf8(ActivityWord(typed));
+  std::string hex;
+  for (unsigned char c : activity) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    hex += kDigits[c >> 4];
+    hex += kDigits[c & 15];
+  }
+  std::string out;
+  IcsLine(out, "BEGIN:VCALENDAR");
+  IcsLine(out, "VERSION:2.0");
+  IcsLine(out, "PRODID:-//Zorvath//Almanac//ZH");
+  IcsLine(out, "CALSCALE:GREGORIAN");
+  IcsLine(out, "X-WR-CALNAME:" + IcsText(gbk::ToUtf8("宜") + activity));
+  for (const FoundDay& day : days) {
+    const std::string date = BasicDate(day.date);
+    IcsLine(out, "BEGIN:VEVENT");
+    IcsLine(out, "UID:" + date + "-" + hex + "@almanac.zorvath");
+    IcsLine(out, "DTSTAMP:" + stampUtc);
+    IcsLine(out, "DTSTART;VALUE=DATE:" + date);
+    IcsLine(out, "DTEND;VALUE=DATE:" + BasicDate(day.date + 1));
+    IcsLine(out, "SUMMARY:" + IcsText(gbk::ToUtf8("宜") + activity));
+    IcsLine(out, "DESCRIPTION:" + IcsText(gbk::ToUtf8(platform::FormatDate(day.date) + "  " + day.nn)));
+    IcsLine(out, "TRANSP:TRANSPARENT");
+    IcsLine(out, "END:VEVENT");
+  }
+  IcsLine(out, "END:VCALENDAR");
+  return out;
+}
+
+std::string UtcStampNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &utc);
+  return buf;
 }
 
 }  // namespace almanac

@@ -114,6 +114,14 @@ std::vector<Hour> LookupHours(textdb::Query& query, const std::string& dayPillar
 // A period as one line: its columns after the day pillar, TAB-separated.
 std::string HourLine(const Hour& hour);
 
+// A day that favours an activity.
+struct FoundDay {
+  platform::DateValue date = 0;
+  std::string spirit;  // the day spirit, the last word of nn (青龙(黄道) …)
+  std::string yi;
+  std::string nn;      // the day's overview text
+};
+
 // The dialog without its window: the three boxes, the overview line and the
 // memo, and the owned query.
 class AlmanacDialog {
@@ -132,10 +140,36 @@ class AlmanacDialog {
   std::string year, month, day;   // the three boxes (GBK, as typed)
   std::string overview;           // the red overview line
   std::vector<std::string> memo;  // the result memo
+  // The lists the memo shows: as printed, or by the manual's rules (the
+  // printed ones when the row holds no spirits for the rules).
+  Tradition tradition = Tradition::kTongshu;
+
+  // After Run: the twelve periods of the day shown and the reasons of its
+  // lists in the chosen tradition.  Throws textdb::DbError.
+  void LoadDetails();
+  std::vector<Hour> hours;
+  std::vector<std::string> why;
+
+  // The search of days: the next kSearchDays days from `today` whose 宜
+  // names the activity (in the chosen tradition).  A notice for an empty
+  // activity.  True when the search ran.  Throws textdb::DbError.
+  bool Search(const std::string& activity, platform::DateValue today);
+  std::string searchActivity;  // as sought (GBK)
+  platform::DateValue searchFrom = 0, searchTo = 0;
+  std::vector<FoundDay> found;
+  // The found days as a calendar file at `path` (a name in the system's
+  // encoding, ".ics" added when it lacks it); false when it cannot be
+  // written, with the system's error number in `error`.
+  bool SaveCalendar(const std::string& path, int* error = nullptr) const;
+  static std::string CalendarFileName(const std::string& path);
 
  private:
   textdb::Query query_;
+  std::optional<Entry> shown_;  // the row of the day shown
 };
+
+inline constexpr int kSearchDays = 90;
+extern const char* const kNoActivityMessage;  // 请输入要查的事项!
 
 // The notices of "测算".
 extern const char* const kNoYearMessage;       // 请选择年!
@@ -143,12 +177,6 @@ extern const char* const kNoMonthMessage;      // 请选择月!
 extern const char* const kNoDayMessage;        // 请选择日!
 extern const char* const kInvalidDateMessage;  // 请选择有效的日期!
 
-// A day that favours an activity.
-struct FoundDay {
-  platform::DateValue date = 0;
-  std::string spirit;  // the day spirit, the last word of nn (青龙(黄道) …)
-  std::string yi;
-};
 // The activity a typed word searches for: the word itself, but 立卷 (a
 // misprint of 立券 that older almanacs and our own lists carried) is 立券.
 std::string ActivityWord(const std::string& typed);
@@ -160,5 +188,14 @@ std::string RangeStatement(platform::DateValue from, platform::DateValue to, Tra
 // By the manual's rules, only its own activities are found.
 std::vector<FoundDay> FindDays(const std::string& activity, platform::DateValue from, platform::DateValue to,
                                Tradition tradition = Tradition::kTongshu);
+
+// The found days as an iCalendar file (RFC 5545), UTF-8 with CRLF line
+// ends: one all-day event a day, summary 宜 + the activity, the day's
+// overview line as description, and a UID made of the day and the activity,
+// the same whenever the same day is found for the same activity.
+// `stampUtc` (yyyymmddThhmmssZ) is when the file is made.
+std::string IcsCalendar(const std::string& activity, const std::vector<FoundDay>& days, const std::string& stampUtc);
+// The present moment as an iCalendar UTC stamp, yyyymmddThhmmssZ.
+std::string UtcStampNow();
 
 }  // namespace almanac

@@ -9,6 +9,7 @@
 #include "cli/command.h"
 #include "cli/json.h"
 #include "cli/shared.h"
+#include "platform/files.h"
 #include "platform/gbk.h"
 #include "textdb/connection.h"
 #include "textdb/query.h"
@@ -113,6 +114,11 @@ int RunFind(const cli::Args& args) {
     cli::Complain("没有宜" + cli::Shown(activity) + "的日子");
     return 1;
   }
+  if (args.Has("ics")) {
+    const std::string file = args.Text("ics");
+    if (!platform::WriteFileWhole(gbk::ToUtf8(file), almanac::IcsCalendar(activity, days, almanac::UtcStampNow())))
+      throw cli::WriteFailed{"日历文件" + cli::Quoted(file) + "写不进去，没有写成"};
+  }
   return 0;
 }
 
@@ -120,6 +126,8 @@ int RunAlmanac(const cli::Args& args) { return args.Has("find") ? RunFind(args) 
 
 void CheckAlmanac(const cli::Args& args) {
   if (args.Has("find") && args.Has("hours")) throw cli::UsageError{"--hours 只用于查一天，不能与 --find 同用"};
+  if (args.Has("ics") && !args.Has("find")) throw cli::UsageError{"--ics 写的是 --find 找到的日子，须与 --find 同用"};
+  if (args.Has("ics") && args.Text("ics").empty()) throw cli::UsageError{"--ics 缺少文件名"};
   if (args.Has("find") && args.Has("why")) throw cli::UsageError{"--why 只用于查一天，不能与 --find 同用"};
   if (args.Has("hours") && (args.Has("why") || args.Has("tradition")))
     throw cli::UsageError{"--hours 写出的是十二时辰，不与 --why、--tradition 同用"};
@@ -145,7 +153,8 @@ const cli::Registrar almanacCommand({
                    "时辰、时辰干支、值神、黄道或黑道、吉凶、冲、煞、宜、忌。\n"
                    "--tradition xieji 时，吉神、凶神与宜忌依协纪辨方书推断；--why 在其后逐项写出依据。\n"
                    "zorvath-cli almanac --find 事项 起 止：从起到止每个“宜”里有这一事项而“忌”里没有的日子，\n"
-                   "每天一行，以 TAB 分隔：日期、值日神煞与“宜”的全部事项。一天也没有时退出码为 1。",
+                   "每天一行，以 TAB 分隔：日期、值日神煞与“宜”的全部事项。一天也没有时退出码为 1。\n"
+                   "加 --ics 文件 时，找到的日子也写成日历文件，可导入手机或电脑的日历。",
     .positionals = {cli::DateParam("FROM", "日期", "要查的日子；有 --find 时为第一天").Required(),
                     cli::DateParam("TO", "止", "有 --find 时为最后一天")},
     .options = {cli::GbkParam("find", "事项", 0, "查宜做这件事的日子，如“嫁娶”"),
@@ -153,7 +162,8 @@ const cli::Registrar almanacCommand({
                 cli::ChoiceParam("tradition", almanac::TraditionNames(),
                                  "宜忌依通书所印（tongshu）还是依协纪辨方书推断（xieji）")
                     .Default("tongshu"),
-                cli::FlagParam("why", "在黄历之后写出宜忌每一项的依据：神煞、建除与宜忌相遇时的取舍")},
+                cli::FlagParam("why", "在黄历之后写出宜忌每一项的依据：神煞、建除与宜忌相遇时的取舍"),
+                cli::TextParam("ics", "文件", "把 --find 找到的日子另存为日历文件（iCalendar，全天事件“宜某事”）")},
     .run = RunAlmanac,
     .check = CheckAlmanac,
 });

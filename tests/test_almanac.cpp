@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "almanac/almanac.h"
+#include "platform/gbk.h"
 #include "tests/textdb_fixture.h"
 #include "textdb/connection.h"
 #include "textdb/notice.h"
@@ -166,6 +167,36 @@ TEST_F(Almanac, FindsTheDaysThatFavourAnActivity) {
   // Both ends of the range count; a day outside does not.
   EXPECT_EQ(almanac::FindDays("祭祀", from, from).size(), 1u);
   EXPECT_TRUE(almanac::FindDays("祭祀", from + 1, to).empty());
+}
+
+// The calendar text: escaped values, lines folded within 75 octets between
+// whole characters, a UID of day and activity.
+TEST(AlmanacCalendar, EventsFoldedAndEscaped) {
+  const std::string nn = "农历正月廿五, 星期二; 司命(黄道) 一段很长的说明文字用来检验折行是否落在整字之间而不切开字符";
+  const std::vector<almanac::FoundDay> days = {{platform::DateValue(EncodeDate(2024, 3, 5)), "司命(黄道)", "嫁娶", nn},
+                                               {platform::DateValue(EncodeDate(2024, 12, 31)), "青龙(黄道)", "嫁娶", "农历"}};
+  const std::string ics = almanac::IcsCalendar("立卷", days, "20240101T000000Z");
+  std::string unfolded;
+  for (std::size_t pos = 0; pos < ics.size();) {
+    const std::size_t end = ics.find("\r\n", pos);
+    ASSERT_NE(end, std::string::npos) << "every line ends in CRLF";
+    const std::string line = ics.substr(pos, end - pos);
+    EXPECT_LE(line.size(), 75u);
+    // No piece starts inside a UTF-8 character.
+    const std::size_t from = line.rfind(' ', 0) == 0 ? 1 : 0;
+    if (line.size() > from) {
+      EXPECT_NE(static_cast<unsigned char>(line[from]) & 0xC0, 0x80) << line;
+    }
+    unfolded += line.rfind(' ', 0) == 0 ? line.substr(1) : "\n" + line;
+    pos = end + 2;
+  }
+  const std::string description = "DESCRIPTION:" + gbk::ToUtf8("2024-03-05  农历正月廿五\\, 星期二\\; 司命(黄道) "
+                                                                 "一段很长的说明文字用来检验折行是否落在整字之间而不切开字符");
+  EXPECT_NE(unfolded.find("\n" + description + "\n"), std::string::npos);
+  EXPECT_NE(unfolded.find("\nSUMMARY:" + gbk::ToUtf8("宜立券") + "\n"), std::string::npos);
+  EXPECT_NE(unfolded.find("\nUID:20240305-e7ab8be588b8@almanac.zorvath\n"), std::string::npos);
+  EXPECT_NE(unfolded.find("\nDTSTART;VALUE=DATE:20241231\nDTEND;VALUE=DATE:20250101\n"), std::string::npos);
+  EXPECT_EQ(almanac::UtcStampNow().size(), 16u);
 }
 
 // On the shipped table (a row a day of two centuries) the entry of a day and

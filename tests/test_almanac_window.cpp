@@ -3,7 +3,12 @@
 // without a row, the error box, several windows at once.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <QApplication>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,13 +40,25 @@ const char* const kTable =
     " '母仓 天喜', '嫁娶 出行', '大煞', '开市');"
     "insert into huangdao values ('2030-01-03 00:00:00', '农历腊月初一 星期四 天刑(黑道)', '己酉年 丁丑月 庚戌日',"
     " '门鸡栖 外西南', '钗钏金 除执位', '冲龙(甲辰)煞南', '庚不经络织机虚张 戌不吃犬作怪上床',"
-    " '天恩', '祭祀', '天刑', '嫁娶');";
+    " '天恩', '祭祀', '天刑', '嫁娶');"
+    "create table shichen (day_ganzhi TEXT, hour_branch TEXT, hour_ganzhi TEXT, tianshen TEXT, tianshen_type TEXT,"
+    " luck TEXT, chong TEXT, sha TEXT, yi TEXT, ji TEXT);";
+
+// The twelve periods of 甲子, the odd ones lucky.
+std::string HourRows() {
+  const char* const branches[12] = {"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
+  std::string rows;
+  for (int b = 0; b < 12; ++b)
+    rows += std::string("insert into shichen values ('甲子', '") + branches[b] + "', '甲子', '金匮', '黄道', '" +
+            (b % 2 ? "吉" : "凶") + "', '(戊午)马', '南', '祈福', '无');";
+  return rows;
+}
 
 class AlmanacWindows : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { window_test::StartApplication(); }
   AlmanacWindows() {
-    dir_.Exec("VelBirth.dll", kTable);
+    dir_.Exec("VelBirth.dll", kTable + HourRows());
     ui::SetErrorBoxHook([this](const std::string& text) { errors_.push_back(text); });
   }
   ~AlmanacWindows() override {
@@ -141,6 +158,63 @@ TEST_F(AlmanacWindows, DatesAreLookedUpAsTyped) {
     EXPECT_EQ(G(w.OverviewLabel().text()), c.overview);
   }
   EXPECT_TRUE(notices_.notices.empty());
+}
+
+TEST_F(AlmanacWindows, HoursOfTheDayUnderItsEntry) {
+  ui::AlmanacWindow w;
+  w.show();
+  ASSERT_EQ(w.HoursTable().rowCount(), 12);
+  EXPECT_EQ(G(w.HoursTable().item(0, 0)->text()), "子时");
+  EXPECT_EQ(G(w.HoursTable().item(0, 4)->text()), "冲马(戊午)煞南");
+  // The lucky periods stand out, the others do not.
+  EXPECT_EQ(G(w.HoursTable().item(1, 3)->text()), "吉");
+  EXPECT_NE(w.HoursTable().item(1, 0)->background(), w.HoursTable().item(0, 0)->background());
+  // A day whose pillar has no periods in the table shows none.
+  Choose(w, "2035", "1", "1");
+  w.RunButton().click();
+  EXPECT_EQ(w.HoursTable().rowCount(), 0);
+  EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(AlmanacWindows, ActivityButtonsSearchTheNextNinetyDays) {
+  QWidget main;
+  app::CommandDispatcher dispatcher;
+  ui::InstallAlmanacCommands(dispatcher, &main);
+  dispatcher.Run(app::Command{app::Action::AlmanacSearch, "嫁娶", 0});
+  QList<ui::AlmanacWindow*> windows = main.findChildren<ui::AlmanacWindow*>();
+  ASSERT_EQ(windows.size(), 1);
+  ui::AlmanacWindow& w = *windows[0];
+  EXPECT_TRUE(w.isVisible());
+  EXPECT_EQ(w.Pages().currentIndex(), 2);
+  // Today (2024-03-05) favours 嫁娶; 2035 lies beyond ninety days.
+  ASSERT_EQ(w.FoundTable().rowCount(), 1);
+  EXPECT_EQ(G(w.FoundTable().item(0, 0)->text()), "2024-03-05");
+  EXPECT_NE(G(w.SearchNote().text()).find("2024-03-05 至 2024-06-02"), std::string::npos) << G(w.SearchNote().text());
+  ASSERT_TRUE(w.SaveButton().isEnabled());
+
+  const std::string file = dir_.Path() + "found";
+  w.SetSaveDialog([&] { return QString::fromStdString(file); });
+  w.SaveButton().click();
+  std::ifstream in(file + ".ics", std::ios::binary);
+  const std::string ics((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(ics.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
+  EXPECT_NE(ics.find("DTSTART;VALUE=DATE:20240305"), std::string::npos);
+
+  // An activity no day favours: nothing to save.
+  w.ActivityBox().setEditText(QStringLiteral("ABC"));
+  w.SearchButton().click();
+  EXPECT_EQ(w.FoundTable().rowCount(), 0);
+  EXPECT_FALSE(w.SaveButton().isEnabled());
+
+  // "吉日查询" opens the search page and waits for an activity.
+  dispatcher.Run(app::Command{app::Action::AlmanacSearch, "", 0});
+  windows = main.findChildren<ui::AlmanacWindow*>();
+  ASSERT_EQ(windows.size(), 2);
+  EXPECT_EQ(windows[1]->Pages().currentIndex(), 2);
+  EXPECT_EQ(windows[1]->FoundTable().rowCount(), 0);
+  windows[1]->SearchButton().click();
+  EXPECT_EQ(notices_.notices, std::vector<std::string>{"请输入要查的事项!"});
+  EXPECT_TRUE(errors_.empty());
 }
 
 TEST_F(AlmanacWindows, DatabaseErrorInTheErrorBoxAndTheWindowStays) {

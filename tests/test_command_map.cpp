@@ -54,8 +54,15 @@ TEST(CommandMap, TabPagesAndButtonsInOrder) {
   EXPECT_EQ(pages[3].buttons.front().caption, "黄道吉日");
   EXPECT_EQ(pages[3].buttons.back().caption, "挂匾吉日");
   EXPECT_EQ(pages[3].buttons.front().command.action, Action::Almanac);
-  for (std::size_t i = 1; i < pages[3].buttons.size(); ++i)
-    EXPECT_EQ(pages[3].buttons[i].command.action, Action::None) << pages[3].buttons[i].caption;
+  // The search of days, and each activity's search of the next ninety days.
+  EXPECT_EQ(pages[3].buttons[1].caption, "吉日查询");
+  EXPECT_EQ(pages[3].buttons[1].command, (app::Command{Action::AlmanacSearch, "", 0}));
+  for (std::size_t i = 2; i < pages[3].buttons.size(); ++i) {
+    const std::string& caption = pages[3].buttons[i].caption;
+    EXPECT_EQ(pages[3].buttons[i].command,
+              (app::Command{Action::AlmanacSearch, caption.substr(0, caption.size() - std::string("吉日").size()), 0}))
+        << caption;
+  }
 }
 
 TEST(CommandMap, ButtonsStartTheirFeatures) {

@@ -111,13 +111,15 @@ std::vector<CommandPage> BuildPages() {
   pages.push_back(std::move(stars));
 
   CommandPage days{"吉日", {}};
-  days.buttons = {Button("黄道吉日", Do(Action::Almanac))};
-  Append(days.buttons,
-         InertButtons({"吉日查询", "开市吉日", "交易吉日", "嫁娶吉日", "入宅吉日", "纳财吉日",
-                       "订盟吉日", "安门吉日", "出行吉日", "开光吉日", "求嗣吉日", "祈福吉日",
-                       "破土吉日", "祭祀吉日", "安葬吉日", "立碑吉日", "修造吉日", "造桥吉日",
-                       "盖屋吉日", "安香吉日", "沐浴吉日", "理发吉日", "修坟吉日", "求医吉日",
-                       "挂匾吉日"}));
+  // "吉日查询" opens the almanac's search of days; each "<activity>吉日"
+  // searches the next ninety days for that activity.
+  days.buttons = {Button("黄道吉日", Do(Action::Almanac)), Button("吉日查询", Do(Action::AlmanacSearch))};
+  for (const char* activity : {"开市", "交易", "嫁娶", "入宅", "纳财", "订盟", "安门", "出行", "开光", "求嗣", "祈福",
+                               "破土", "祭祀", "安葬", "立碑", "修造", "造桥", "盖屋", "安香", "沐浴", "理发", "修坟",
+                               "求医", "挂匾"}) {
+    const std::string caption = std::string(activity) + "吉日";
+    days.buttons.push_back(CommandButton{caption, Do(Action::AlmanacSearch, activity)});
+  }
   pages.push_back(std::move(days));
   return pages;
 }

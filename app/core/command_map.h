@@ -32,6 +32,7 @@ enum class Action {
   ZhugeDivination,
   CoinHexagram,
   Almanac,
+  AlmanacSearch,         // arg: the activity sought ("" to choose one)
   Fingerprint,
   NameChange,
   SurnameOrigin,
