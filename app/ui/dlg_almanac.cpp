@@ -249,6 +249,9 @@ void AlmanacWindow::ShowDetails() {
     }
   }
   hours_->resizeColumnsToContents();
+  // A long 宜 list would push 忌 out of sight: it keeps a width of its own
+  // and shows the whole list as a tip.
+  if (hours_->columnWidth(5) > 280) hours_->setColumnWidth(5, 280);
   why_->setPlainText(Lines(core_.why));
 }
 
