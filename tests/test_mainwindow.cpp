@@ -490,6 +490,7 @@ TEST_F(MainWindowTest, ReportPaneLines) {
   ASSERT_EQ(pane.LineCount(), 4);
   EXPECT_EQ(pane.Line(2), "第三行");
   EXPECT_EQ(pane.Line(3), "第四行");
+  QApplication::processEvents();  // the appended lines reach the text in one batch
   EXPECT_EQ(pane.toPlainText(), Q("第一行\n\n第三行\n第四行"));
 
   pane.Insert(1, "插入");

@@ -1,5 +1,7 @@
 #include "textdb/manifest.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <charconv>
 #include <fstream>
@@ -66,9 +68,40 @@ std::string ManifestText(const std::vector<ManifestEntry>& entries) {
   return text;
 }
 
+namespace {
+
+// The manifest of the program's folder, read again only when its file
+// changes: a report reads the rule files 27 times, and the digests of their
+// bytes are what must be computed each time, not the manifest.
+const std::optional<std::vector<ManifestEntry>>& ProgramManifest() {
+  struct Cached {
+    std::string folder;
+    struct stat stamp {};
+    bool read = false;
+    std::optional<std::vector<ManifestEntry>> entries;
+  };
+  static Cached cache;
+  const std::string folder = platform::ExecutableDir();
+  struct stat now {};
+  const bool exists = ::stat((folder + kManifestName).c_str(), &now) == 0;
+  const bool same = cache.read && cache.folder == folder && exists && now.st_ino == cache.stamp.st_ino &&
+                    now.st_dev == cache.stamp.st_dev && now.st_size == cache.stamp.st_size &&
+                    now.st_mtim.tv_sec == cache.stamp.st_mtim.tv_sec &&
+                    now.st_mtim.tv_nsec == cache.stamp.st_mtim.tv_nsec;
+  if (!same) {
+    cache.folder = folder;
+    cache.stamp = now;
+    cache.read = exists;
+    cache.entries = exists ? ReadManifest(folder) : std::nullopt;
+  }
+  return cache.entries;
+}
+
+}  // namespace
+
 std::optional<std::string> RuleFileMismatch(const std::string& ruleName, std::string_view bytes) {
   const std::string name = "shensha/" + ruleName;
-  const auto manifest = ReadManifest(platform::ExecutableDir());
+  const auto& manifest = ProgramManifest();
   if (!manifest) return std::nullopt;
   const ManifestEntry* entry = FindEntry(*manifest, name);
   if (!entry) return name + " 不在安装清单里";

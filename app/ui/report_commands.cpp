@@ -138,7 +138,9 @@ void ReportFileCommands::Print() {
     printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setPrinterName(chosen);
   }
-  if (!printer || !print::PrintText(*printer, pane.toPlainText(), print::PrintFont(link.fontPoints),
+  QStringList text;
+  for (const std::string& line : PaneLines(pane)) text << Q(line);
+  if (!printer || !print::PrintText(*printer, text.join(QLatin1Char('\n')), print::PrintFont(link.fontPoints),
                                     print::PrintLinkPage(link)))
     textdb::ShowNotice("打印失败，请检查打印机。");
 }

@@ -3,6 +3,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 
 #include "app/ui/fonts.h"
 #include "platform/gbk_qt.h"
@@ -57,20 +58,35 @@ void ReportMemo::UseReportColours(QPlainTextEdit* edit) {
 
 void ReportMemo::Clear() {
   lines_.clear();
+  pending_.clear();
   clear();
   ++clearings_;
 }
 
 void ReportMemo::Append(std::string_view line) {
-  QTextCursor c(document());
-  c.beginEditBlock();
+  // A report appends a few hundred lines; put into the text one by one,
+  // each would have the pane lay itself out again.
   for (std::string& piece : SplitLines(line)) {
-    c.movePosition(QTextCursor::End);
-    if (!lines_.empty()) c.insertBlock();
-    c.insertText(gbk::ToQString(piece));
+    pending_ << gbk::ToQString(piece);
     lines_.push_back(std::move(piece));
   }
+  if (!flushQueued_) {
+    flushQueued_ = true;
+    QTimer::singleShot(0, this, [this] { Flush(); });
+  }
+}
+
+void ReportMemo::Flush() {
+  flushQueued_ = false;
+  if (pending_.isEmpty()) return;
+  const bool first = static_cast<int>(lines_.size()) == pending_.size();
+  QTextCursor c(document());
+  c.beginEditBlock();
+  c.movePosition(QTextCursor::End);
+  if (!first) c.insertBlock();
+  c.insertText(pending_.join(QLatin1Char('\n')));
   c.endEditBlock();
+  pending_.clear();
 }
 
 int ReportMemo::LineCount() const { return static_cast<int>(lines_.size()); }
@@ -82,6 +98,7 @@ std::string ReportMemo::Line(int index) const {
 
 void ReportMemo::Delete(int index) {
   if (index < 0 || index >= LineCount()) return;
+  Flush();
   if (lines_.size() == 1) {
     Clear();
     return;
@@ -106,6 +123,7 @@ void ReportMemo::Insert(int index, std::string_view line) {
     Append(line);
     return;
   }
+  Flush();
   QTextCursor c(document());
   c.beginEditBlock();
   c.setPosition(document()->findBlockByNumber(index).position());
@@ -119,11 +137,15 @@ void ReportMemo::Insert(int index, std::string_view line) {
                 std::make_move_iterator(pieces.end()));
 }
 
-void ReportMemo::ShowPane() { show(); }
+void ReportMemo::ShowPane() {
+  Flush();
+  show();
+}
 
 bool ReportMemo::IsShown() const { return !isHidden(); }
 
 void ReportMemo::ScrollToTop() {
+  Flush();
   QTextCursor c(document());
   c.movePosition(QTextCursor::Start);
   if (LineCount() > 1) c.movePosition(QTextCursor::NextBlock);

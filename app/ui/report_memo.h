@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QStringList>
 
 #include <string>
 #include <string_view>
@@ -18,6 +19,9 @@ class ReportMemo : public QPlainTextEdit, public birth::ReportPane {
   explicit ReportMemo(QWidget* parent = nullptr);
 
   // birth::ReportPane.  A line holding line breaks becomes several lines.
+  // Appended lines reach the shown text in one batch: when the report
+  // rewinds the pane or changes a line, when the window next gets to its
+  // events, or on Flush().  Line() and LineCount() know them at once.
   void Clear() override;
   void Append(std::string_view line) override;
   int LineCount() const override;
@@ -27,6 +31,9 @@ class ReportMemo : public QPlainTextEdit, public birth::ReportPane {
   void ShowPane() override;
   bool IsShown() const override;
   void ScrollToTop() override;
+
+  // Puts the lines appended since the last batch into the shown text.
+  void Flush();
 
   // How often the pane was cleared: each report clears it first, so the
   // count names the report the pane holds.
@@ -42,6 +49,8 @@ class ReportMemo : public QPlainTextEdit, public birth::ReportPane {
 
  private:
   std::vector<std::string> lines_;
+  QStringList pending_;  // appended, not yet in the shown text
+  bool flushQueued_ = false;
   int points_ = 9;
   long clearings_ = 0;
 };
