@@ -236,7 +236,7 @@ TEST_F(DivinationWindows, HexagramAsksBeforeReplacingAFile) {
   });
   for (const char* chosen : {"我的", "我的.txt"}) {
     asked.clear();
-    w.SetSaveDialog([&] { return QString::fromStdString(dir_.Path()) + Q(chosen); });
+    w.SetSaveDialog([&, chosen] { return QString::fromStdString(dir_.Path()) + Q(chosen); });  // kept after the loop
     w.SaveButton().click();
     ASSERT_EQ(asked.size(), 1u) << chosen;
     EXPECT_EQ(asked[0], QString::fromStdString(mine));
