@@ -10,6 +10,7 @@
 #include "cli/command.h"
 #include "platform/ascii.h"
 #include "platform/gbk.h"
+#include "platform/utf8.h"
 
 namespace cli {
 namespace {
@@ -34,34 +35,6 @@ std::string Escaped(unsigned char c) {
     case '\r': return "\\r";
     default: return Hex(c);
   }
-}
-
-// The length of the well-formed UTF-8 sequence at the start of `s` and its
-// code point, or nothing for a byte that starts none (a stray continuation,
-// an overlong form, a surrogate, a sequence cut short).
-std::optional<std::pair<std::size_t, char32_t>> Utf8Char(std::string_view s) {
-  const auto b = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-  const unsigned char c = b(0);
-  if (c < 0x80) return std::pair<std::size_t, char32_t>{1, c};
-  std::size_t n;
-  char32_t cp;
-  if (c >= 0xC2 && c <= 0xDF) {
-    n = 2, cp = c & 0x1F;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    n = 3, cp = c & 0x0F;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    n = 4, cp = c & 0x07;
-  } else {
-    return std::nullopt;
-  }
-  if (s.size() < n) return std::nullopt;
-  for (std::size_t i = 1; i < n; ++i) {
-    if ((b(i) & 0xC0) != 0x80) return std::nullopt;
-    cp = (cp << 6) | (b(i) & 0x3F);
-  }
-  const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (cp < least[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return std::nullopt;
-  return std::pair<std::size_t, char32_t>{n, cp};
 }
 
 std::string CodePoint(char32_t cp) {
@@ -90,7 +63,7 @@ UsageError ControlError(const std::string& which, unsigned char c) {
 std::string FromUtf8Argument(const std::string& raw, bool controls, const std::string& which) {
   std::string_view rest(raw);
   while (!rest.empty()) {
-    const auto ch = Utf8Char(rest);
+    const auto ch = platform::Utf8Char(rest);
     if (!ch)
       throw UsageError{which + "不是 UTF-8 文字（字节 " + BytesOf(rest.substr(0, 4)) +
                        "）；请用 UTF-8 输入，或加 --encoding gbk"};

@@ -6,6 +6,7 @@
 
 #include "platform/files.h"
 #include "platform/gbk.h"
+#include "platform/utf8.h"
 
 namespace app {
 namespace {
@@ -23,33 +24,10 @@ bool IsBinaryByte(unsigned char c) {
 bool ValidUtf8(std::string_view s, bool& multiByte) {
   multiByte = false;
   for (std::size_t i = 0; i < s.size();) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    if (c < 0x80) {
-      ++i;
-      continue;
-    }
-    std::size_t n;
-    char32_t cp;
-    if (c >= 0xC2 && c <= 0xDF) {
-      n = 2, cp = c & 0x1F;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      n = 3, cp = c & 0x0F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      n = 4, cp = c & 0x07;
-    } else {
-      return false;
-    }
-    if (i + n > s.size()) return false;
-    for (std::size_t k = 1; k < n; ++k) {
-      const auto t = static_cast<unsigned char>(s[i + k]);
-      if ((t & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (t & 0x3F);
-    }
-    // Overlong forms, surrogates and values past U+10FFFF are no UTF-8.
-    if ((n == 3 && cp < 0x800) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF))
-      return false;
-    multiByte = true;
-    i += n;
+    const auto ch = platform::Utf8Char(s.substr(i));
+    if (!ch) return false;
+    if (ch->first > 1) multiByte = true;
+    i += ch->first;
   }
   return true;
 }
